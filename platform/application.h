@@ -1,0 +1,25 @@
+#pragma once
+// The forms runtime's services to the program as a whole.
+#include <string>
+
+namespace lusaflex::platform {
+
+class Application {
+public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    virtual ~Application() = default;
+
+    // The directory that holds the program file, without a trailing separator.
+    virtual std::string Path() const = 0;
+    // True when another instance of the program was already running at start.
+    virtual bool PrevInstance() const = 0;
+    virtual void ChangeDirectory(const std::string& dir) = 0;
+    // Runs the window events that are waiting, then returns.
+    virtual void DoEvents() = 0;
+    // Ends the program: no handler of it runs afterwards.
+    virtual void End() = 0;
+};
+
+}  // namespace lusaflex::platform

@@ -1,0 +1,18 @@
+#pragma once
+// The screen the program runs on.
+#include "platform/units.h"
+
+namespace lusaflex::platform {
+
+class Screen {
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    virtual ~Screen() = default;
+
+    virtual Twips Width() const = 0;
+    virtual Twips Height() const = 0;
+};
+
+}  // namespace lusaflex::platform
