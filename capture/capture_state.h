@@ -1,0 +1,15 @@
+#pragma once
+// Program-wide capture flags, owned by the program object for the whole run.
+#include <cstdint>
+#include <string>
+
+namespace lusaflex::capture {
+
+struct CaptureState {
+    // 1 from the end of a capture sequence until the pick-up takes text.
+    std::int16_t CapturePending = 0;
+    // The last text the pick-up took from the clipboard.
+    std::string CapturedText;
+};
+
+}  // namespace lusaflex::capture

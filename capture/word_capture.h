@@ -1,0 +1,56 @@
+#pragma once
+// The capture gesture: CTRL + right click on a word anywhere selects and copies
+// it through synthetic input; the timer's pick-up then looks it up. Also the
+// on/off prompt of the input hook.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "capture/capture_state.h"
+#include "platform/platform.h"
+
+namespace lusaflex::capture {
+
+inline constexpr std::string_view kHookPromptTitle = "Ativa tecla de atalho para captura de palavras";
+inline constexpr std::string_view kHookPrompt =
+    "Atalho= CTRL+BOTÃO DIREITO DO MOUSE\r\n"
+    "Certas configurações e anti-virus não permitem atalho.\r\n"
+    "[SIM]-ativa  [NÃO]-desativa";
+
+// CTRL held with the right button and no other button or SHIFT, on a press.
+bool IsCaptureGesture(std::int32_t message, std::int32_t keyState);
+
+class WordCapture {
+public:
+    // lookUpVerb: the lookup of Text1's word into the result pane.
+    WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
+                CaptureState& state, std::function<void()> lookUpVerb);
+
+    void hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
+                                std::int32_t d);
+    // Every 200 ms: takes a captured word off the clipboard once it is there.
+    void Timer1_Timer();
+    // The "Teclas de Atalho" prompt: Yes starts the hook afresh, No stops it.
+    void atal_Click(std::int16_t index);
+
+    // 1 while a capture sequence runs; stays 1 after a failed one.
+    std::int32_t CaptureBusy = 0;
+
+private:
+    void RunSequence();
+    void SendKey(std::uint8_t vk, std::uint32_t flags);
+    void PressKey(std::uint8_t vk);
+    void ClickLeftButton(std::int32_t& unused);
+
+    platform::MainWindowControls controls_;
+    platform::Services services_;
+    CaptureState& state_;
+    std::function<void()> lookUpVerb_;
+
+    // Working values of the sequence, recomputed on every capture.
+    std::int16_t copyKey_ = 0;
+    std::int16_t copyScan_ = 0;
+    std::int32_t lastScan_ = 0;
+};
+
+}  // namespace lusaflex::capture

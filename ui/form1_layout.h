@@ -1,0 +1,14 @@
+#pragma once
+// The main window's form description: controls, places, sizes, colours, fonts,
+// tooltips, tab order and its two hidden popup menus. Back ends build Form1 from it.
+#include "platform/layout.h"
+
+namespace lusaflex::ui {
+
+const platform::FormLayout& Form1Layout();
+
+// Controls and menus by name; nullptr when there is none of that name.
+const platform::ControlLayout* FindControl(const platform::FormLayout& form, std::string_view name);
+const platform::MenuLayout* FindMenu(const platform::FormLayout& form, platform::Menu id);
+
+}  // namespace lusaflex::ui

@@ -1,0 +1,13 @@
+#pragma once
+// State shared by the handlers for the whole run, owned by the program object.
+#include "capture/capture_state.h"
+#include "engine/shade.h"
+
+namespace lusaflex::ui {
+
+struct ModuleState {
+    engine::ShadeState shade;  // colourDepth and the shade colours
+    capture::CaptureState capture;
+};
+
+}  // namespace lusaflex::ui
