@@ -1,0 +1,19 @@
+#include "engine/dictionary.h"
+
+#include "engine/data_file.h"
+#include "engine/index_file.h"
+
+namespace lusaflex::engine {
+
+Dictionary::Dictionary() = default;
+Dictionary::~Dictionary() = default;
+
+void Dictionary::OpenIndex(const std::string& path) { index_ = std::make_unique<IndexFile>(path); }
+
+void Dictionary::OpenData(const std::string& path) { data_ = std::make_unique<DataFile>(path); }
+
+IndexFile* Dictionary::index() { return index_.get(); }
+
+DataFile* Dictionary::data() { return data_.get(); }
+
+}  // namespace lusaflex::engine

@@ -1,0 +1,183 @@
+#include "engine/dictionary_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/index_file.h"
+#include "engine/index_search.h"
+#include "engine/line_coding.h"
+#include "engine/token_list.h"
+#include "engine/unicode_text.h"
+#include "engine/windows1252.h"
+
+namespace lusaflex::engine {
+namespace {
+
+constexpr std::int64_t kMaxPosition = 99'999'999;  // eight digits
+
+std::string Quoted(char32_t cp) {
+    std::string s = "'";
+    AppendUtf8(s, cp);
+    return s + "'";
+}
+
+std::string CodePointName(char32_t cp) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+    return buffer;
+}
+
+// Why the text cannot be stored in Windows-1252, or nothing.
+std::optional<std::string> EncodingProblem(std::string_view utf8, std::string_view what) {
+    const auto cps = DecodeUtf8(utf8);
+    if (!cps) return what.empty() ? "não é UTF-8 válido" : std::string(what) + " não é UTF-8 válido";
+    for (const char32_t cp : *cps) {
+        if (!CodePointToCp1252(cp)) {
+            return (what.empty() ? "contém" : std::string(what) + " contém") + " o caractere " + Quoted(cp) +
+                   " (" + CodePointName(cp) + "), fora do Windows-1252";
+        }
+    }
+    return std::nullopt;
+}
+
+// The coded line, or the reason it cannot be stored.
+struct Coded {
+    std::string stored;
+    std::string problem;
+};
+
+Coded CodeLine(const std::string& line) {
+    if (line.empty() || line.front() == ' ') return {{}, "linha sem verbo (vazia ou começa por espaço)"};
+    if (auto problem = EncodingProblem(line, "")) return {{}, *problem};
+    const std::string plain = *Utf8ToCp1252(line);
+    for (const char c : plain) {
+        if (CodeAlphabet.find(c) != std::string_view::npos) {
+            return {{}, "contém o caractere '" + std::string(1, c) + "' do alfabeto de código"};
+        }
+    }
+    if (const auto tokens = CountTokens(plain); tokens > TokenList::kCapacity) {
+        return {{}, "tem " + std::to_string(tokens) + " palavras; o máximo é " +
+                        std::to_string(TokenList::kCapacity)};
+    }
+    Coded coded{EncodePlainLine(plain), {}};
+    if (const auto cr = coded.stored.find('\r'); cr != std::string::npos) {
+        // Stored byte k is plain character n - k after the reversal.
+        const std::size_t at = coded.stored.size() - cr;
+        return {{}, "o caractere " + Quoted(Cp1252ToCodePoint(static_cast<unsigned char>(plain[at - 1]))) +
+                        " na posição " + std::to_string(at) + " vira o byte 13 (CR) depois da máscara"};
+    }
+    return coded;
+}
+
+// The record key of an index entry, or the reason it cannot be one.
+struct Key {
+    std::string utf8;
+    std::string problem;
+};
+
+Key MakeKey(std::string_view text) {
+    Key key{SearchKey(text), {}};
+    if (key.utf8.empty()) key.problem = "chave vazia";
+    else if (key.utf8.find('*') != std::string::npos) key.problem = "a chave '" + key.utf8 + "' contém '*'";
+    else if (auto problem = EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'")) key.problem = *problem;
+    return key;
+}
+
+// The line's own key first, then its extra keys; the first problem, if any.
+std::string CollectKeys(const std::string& verb, const std::vector<std::string>& extraKeys,
+                        std::vector<std::string>& keys) {
+    Key own = MakeKey(verb);
+    if (!own.problem.empty()) return own.problem;
+    keys.push_back(std::move(own.utf8));
+    for (const std::string& text : extraKeys) {
+        Key key = MakeKey(text);
+        if (!key.problem.empty()) return key.problem;
+        keys.push_back(std::move(key.utf8));
+    }
+    return {};
+}
+
+std::string VerbOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+std::string IndexRecordBytes(const std::string& keyUtf8, std::int64_t position) {
+    std::string record = *Utf8ToCp1252(keyUtf8);
+    record.resize(kMaxVerbChars, ' ');
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "*%08lld", static_cast<long long>(position));
+    record += digits;
+    return record;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            throw std::runtime_error(path.string() + ": não foi possível gravar");
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw std::runtime_error(path.string() + ": não foi possível gravar");
+    }
+}
+
+}  // namespace
+
+WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::string& dir) {
+    WriteReport report;
+    std::string data;
+    // key -> (position, claimed by its own verb)
+    struct Claim {
+        std::int64_t position;
+        bool ownVerb;
+    };
+    std::map<std::string, Claim> claims;  // UTF-8 order is code point order
+
+    for (const PlainEntry& entry : entries) {
+        const std::string verb = VerbOf(entry.line);
+        Coded coded = CodeLine(entry.line);
+        std::vector<std::string> keys;
+        std::string problem = coded.problem;
+        if (problem.empty()) problem = CollectKeys(verb, entry.extraKeys, keys);
+        const auto position = static_cast<std::int64_t>(data.size()) + 1;
+        if (problem.empty() && position > kMaxPosition) {
+            problem = "a posição " + std::to_string(position) + " em lsfbase precisaria de mais de 8 algarismos";
+        }
+        if (!problem.empty()) {
+            report.refused.push_back({verb, problem});
+            continue;
+        }
+        data += coded.stored;
+        data += "\r\n";
+        ++report.lines;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const bool own = k == 0;
+            auto [it, inserted] = claims.try_emplace(keys[k], Claim{position, own});
+            if (!inserted && own && !it->second.ownVerb) it->second = Claim{position, true};
+        }
+    }
+
+    std::string index;
+    index.reserve(claims.size() * IndexRecord::kSize);
+    for (const auto& [key, claim] : claims) index += IndexRecordBytes(key, claim.position);
+    report.records = claims.size();
+
+    const std::filesystem::path folder(dir);
+    WriteFileAtomically(folder / "lsfbase", data);
+    WriteFileAtomically(folder / "pldef", index);
+    return report;
+}
+
+}  // namespace lusaflex::engine
