@@ -1,0 +1,56 @@
+#pragma once
+// Recording Form1 and Form2. The form starts as designed: hidden, normal,
+// 5100 x 2595 inside a 45-twip frame.
+#include <functional>
+
+#include "platform/fake/call_log.h"
+#include "platform/form.h"
+
+namespace lusaflex::platform::fake {
+
+class FakeForm : public Form, public Recorder {
+public:
+    explicit FakeForm(CallLog& log, std::string name = "Form1") : Recorder(log, std::move(name)) {}
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    std::int16_t WindowState() const override;
+    // Logged as "Form1.WindowState=<n>"; raises onResize like the real window.
+    void SetWindowState(std::int16_t state) override;
+    Twips Left() const override;
+    void SetLeft(Twips value) override;
+    Twips Top() const override;
+    void SetTop(Twips value) override;
+    Twips Width() const override;
+    Twips Height() const override;
+    Twips ScaleHeight() const override;
+    void SetMousePointer(std::int16_t pointer) override;
+    // Logged as "Form1.PopupMenu(menua)"; onPopup plays the user's choice.
+    void PopupMenu(Menu menu) override;
+    WindowHandle hWnd() const override;
+    DeviceContext hDC() const override;
+
+    bool visible = false;
+    std::int16_t windowState = kNormal;
+    Twips left = 0, top = 0;
+    Twips width = 5190, height = 2685, scaleHeight = 2595;
+    std::int16_t mousePointer = kDefaultPointer;
+    WindowHandle handle = 0x1234;
+    DeviceContext dc = 0x5678;
+    std::function<void()> onResize;
+    std::function<void(Menu)> onPopup;
+};
+
+class FakeNoticeWindow : public NoticeWindow, public Recorder {
+public:
+    explicit FakeNoticeWindow(CallLog& log) : Recorder(log, "Form2") {}
+
+    void Show() override;
+    void Print(std::string_view text) override;
+    void Unload() override;
+
+    bool shown = false;
+};
+
+}  // namespace lusaflex::platform::fake

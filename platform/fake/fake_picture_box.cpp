@@ -1,0 +1,62 @@
+#include "platform/fake/fake_picture_box.h"
+
+#include <algorithm>
+
+namespace lusaflex::platform {
+
+FakePictureBox::FakePictureBox(Twips width, Twips height, Twips top, Twips textHeight)
+    : width_(width), height_(height), top_(top), textHeight_(textHeight) {}
+
+void FakePictureBox::Cls() {
+    cursor_ = {};
+    events_.push_back(CanvasEvent{});
+}
+
+void FakePictureBox::Print(std::string_view text) {
+    cursor_.Print(text, textHeight_, [this](Twips x, Twips y, std::string_view run) {
+        CanvasEvent e;
+        e.kind = CanvasEvent::Kind::Print;
+        e.x = x;
+        e.y = y;
+        e.colour = foreColor_;
+        e.text = run;
+        events_.push_back(std::move(e));
+    });
+}
+
+void FakePictureBox::FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) {
+    CanvasEvent e;
+    e.kind = CanvasEvent::Kind::Fill;
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.colour = colour;
+    events_.push_back(std::move(e));
+}
+
+std::vector<CanvasEvent> FakePictureBox::SinceLastCls(CanvasEvent::Kind kind) const {
+    const auto isCls = [](const CanvasEvent& e) { return e.kind == CanvasEvent::Kind::Cls; };
+    std::vector<CanvasEvent> out;
+    for (auto it = std::find_if(events_.rbegin(), events_.rend(), isCls).base(); it != events_.end(); ++it) {
+        if (it->kind == kind) out.push_back(*it);
+    }
+    return out;
+}
+
+std::vector<CanvasEvent> FakePictureBox::Prints() const { return SinceLastCls(CanvasEvent::Kind::Print); }
+
+std::vector<CanvasEvent> FakePictureBox::Fills() const { return SinceLastCls(CanvasEvent::Kind::Fill); }
+
+int FakePictureBox::ClsCount() const {
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(),
+                                          [](const CanvasEvent& e) { return e.kind == CanvasEvent::Kind::Cls; }));
+}
+
+std::string FakePictureBox::PrintedText() const {
+    std::string out;
+    for (const CanvasEvent& p : Prints()) out += p.text + "\n";
+    return out;
+}
+
+}  // namespace lusaflex::platform
