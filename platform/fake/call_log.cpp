@@ -44,7 +44,11 @@ void Recorder::Check(std::string_view method) const { MaybeFail(method); }
 void Recorder::MaybeFail(std::string_view method) const {
     const auto it = failing_.find(method);
     if (it == failing_.end()) return;
-    if (it->second != kAlways && --it->second <= 0) failing_.erase(it);
+    if (it->second.skip > 0) {
+        --it->second.skip;
+        return;
+    }
+    if (it->second.times != kAlways && --it->second.times <= 0) failing_.erase(it);
     throw PlatformError(name_ + "." + std::string(method) + " falhou (simulado)");
 }
 

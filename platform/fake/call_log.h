@@ -37,8 +37,11 @@ public:
 
     Recorder(CallLog& log, std::string name) : log_(log), name_(std::move(name)) {}
 
-    // The next `times` calls of method throw PlatformError (after being logged).
-    void FailOn(const std::string& method, int times = kAlways) { failing_[method] = times; }
+    // After `skip` calls that succeed, the next `times` calls of method throw
+    // PlatformError (each still logged).
+    void FailOn(const std::string& method, int times = kAlways, int skip = 0) {
+        failing_[method] = Failing{skip, times};
+    }
     void Heal(const std::string& method) { failing_.erase(method); }
     CallLog& log() const { return log_; }
 
@@ -53,7 +56,11 @@ private:
 
     CallLog& log_;
     std::string name_;
-    mutable std::map<std::string, int, std::less<>> failing_;
+    struct Failing {
+        int skip;
+        int times;
+    };
+    mutable std::map<std::string, Failing, std::less<>> failing_;
 };
 
 }  // namespace lusaflex::platform::fake

@@ -1,0 +1,79 @@
+#pragma once
+// Every fake the main window's handlers talk to, wired as a back end wires the
+// real ones: a value change of VScroll1 and a state change of Form1 call the
+// handlers given to Connect, synchronously; Text1 refuses the focus while
+// Form1 is hidden. The controls have their designed sizes.
+#include "platform/fake/call_log.h"
+#include "platform/fake/fake_companions.h"
+#include "platform/fake/fake_form.h"
+#include "platform/fake/fake_picture_box.h"
+#include "platform/fake/fake_scroll_bar.h"
+#include "platform/fake/fake_services.h"
+#include "platform/fake/fake_text_box.h"
+#include "platform/fake/fake_windows_calls.h"
+#include "platform/form_events.h"
+#include "platform/platform.h"
+
+namespace lusaflex::platform::fake {
+
+// Text1, logged as "Text1.Text=<text>" and "Text1.SetFocus".
+class LoggedTextBox : public FakeTextBox, public Recorder {
+public:
+    LoggedTextBox(CallLog& log, const FakeForm& form) : Recorder(log, "Text1"), form_(form) {}
+
+    void SetText(std::string_view text) override;
+    // Throws PlatformError while the form is hidden, as a real entry does.
+    void SetFocus() override;
+
+private:
+    const FakeForm& form_;
+};
+
+// A picture box whose state changes and prints are logged in the shared order
+// ("Picture3.ForeColor=255", "Picture3.Print(Pesquisa)", "Picture2.Top=239");
+// the shade's fills are left to events().
+class LoggedPictureBox : public FakePictureBox, public Recorder {
+public:
+    LoggedPictureBox(CallLog& log, std::string name, Twips width, Twips height, Twips top)
+        : FakePictureBox(width, height, top), Recorder(log, std::move(name)) {}
+
+    void Cls() override;
+    void Print(std::string_view text) override;
+    void SetForeColor(Colour colour) override;
+    void SetHeight(Twips height) override;
+    void SetTop(Twips top) override;
+};
+
+struct FakeDesktop {
+    FakeDesktop();
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+    // Routes Change and Resize to the handlers, as a back end does.
+    void Connect(Form1Events& handlers);
+    MainWindowControls controls();
+    Services services();
+
+    CallLog log;
+    FakeForm form{log};
+    LoggedPictureBox Picture1{log, "Picture1", 4575, 260, 0};
+    LoggedPictureBox Picture2{log, "Picture2", 4965, 2115, 240};
+    LoggedPictureBox Picture3{log, "Picture3", 1305, 285, 2295};
+    LoggedPictureBox Picture4{log, "Picture4", 295, 255, 0};
+    LoggedPictureBox Picture5{log, "Picture5", 200, 255, 0};
+    LoggedTextBox Text1{log, form};
+    FakeScrollBar VScroll1{log};
+    FakeInputHook hook20001{log};
+    FakeTrayIcon Icone1{log};
+
+    FakeNoticeWindow form2{log};
+    FakeApplication app{log};
+    FakeClipboard clipboard{log};
+    FakeClock clock{log};
+    FakeScreen screen;
+    FakeDialogs dialogs{log};
+    FakeLauncher launcher{log};
+    FakeWindowsCalls windows{log};
+};
+
+}  // namespace lusaflex::platform::fake

@@ -1,0 +1,72 @@
+#include "platform/fake/fake_services.h"
+
+#include <cmath>
+
+namespace lusaflex::platform::fake {
+
+void FakeClipboard::Clear() {
+    Record("Clear");
+    text.clear();
+}
+
+std::string FakeClipboard::GetText() {
+    Record("GetText");
+    return text;
+}
+
+float FakeClock::SecondsSinceMidnight() {
+    Record("Read");
+    if (!readings.empty()) {
+        last = readings.front();
+        readings.pop_front();
+    } else {
+        last = std::fmod(last + step, kSecondsPerDay);
+    }
+    return last;
+}
+
+std::string FakeApplication::Path() const {
+    Check("Path");
+    return path;
+}
+
+bool FakeApplication::PrevInstance() const {
+    Check("PrevInstance");
+    return prevInstance;
+}
+
+void FakeApplication::ChangeDirectory(const std::string& dir) { Record("ChangeDirectory", dir); }
+
+void FakeApplication::DoEvents() { Record("DoEvents"); }
+
+void FakeApplication::End() {
+    Record("End");
+    ended = true;
+}
+
+std::int16_t FakeDialogs::MsgBox(std::string_view prompt, std::int16_t buttons,
+                                 std::string_view title) {
+    Record("MsgBox");
+    boxes.push_back(Box{std::string(prompt), buttons, std::string(title)});
+    if (answers.empty()) return defaultAnswer;
+    const std::int16_t answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void FakeDialogs::Beep() { Record("Beep"); }
+
+double FakeLauncher::Shell(std::string_view commandLine, std::int16_t windowStyle) {
+    Record("Shell", std::string(commandLine) + "|" + Num(windowStyle));
+    return 1;
+}
+
+std::int32_t FakeLauncher::fCreateShellLink(std::string_view folder, std::string_view linkName,
+                                            std::string_view targetPath,
+                                            std::string_view arguments) {
+    Record("fCreateShellLink", std::string(folder) + "|" + std::string(linkName) + "|" +
+                                   std::string(targetPath) + "|" + std::string(arguments));
+    return 1;
+}
+
+}  // namespace lusaflex::platform::fake

@@ -1,0 +1,96 @@
+#pragma once
+// Recording system services: clipboard, clock, screen, application, message
+// box and beep, document launcher.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/fake/call_log.h"
+#include "platform/launcher.h"
+#include "platform/screen.h"
+
+namespace lusaflex::platform::fake {
+
+// Holds text, or nothing (empty: no text, or only non-text data).
+class FakeClipboard : public Clipboard, public Recorder {
+public:
+    explicit FakeClipboard(CallLog& log) : Recorder(log, "Clipboard") {}
+
+    void Clear() override;
+    std::string GetText() override;
+
+    std::string text;
+};
+
+// Gives the programmed readings in order, then keeps advancing by step from
+// the last one, wrapping at midnight. Each reading is logged as "Clock.Read".
+class FakeClock : public Clock, public Recorder {
+public:
+    explicit FakeClock(CallLog& log) : Recorder(log, "Clock") {}
+
+    float SecondsSinceMidnight() override;
+
+    std::deque<float> readings;
+    float last = 43200.0f;
+    float step = 0.05f;
+};
+
+class FakeScreen : public Screen {
+public:
+    Twips Width() const override { return width; }
+    Twips Height() const override { return height; }
+
+    Twips width = 15360, height = 11520;  // 1024 x 768 at 15 twips per pixel
+};
+
+class FakeApplication : public Application, public Recorder {
+public:
+    explicit FakeApplication(CallLog& log) : Recorder(log, "App") {}
+
+    std::string Path() const override;
+    bool PrevInstance() const override;
+    void ChangeDirectory(const std::string& dir) override;
+    void DoEvents() override;
+    void End() override;
+
+    std::string path = "C:\\Lusaflex";
+    bool prevInstance = false;
+    bool ended = false;
+};
+
+// The message box answers from `answers` in order, then `defaultAnswer`.
+class FakeDialogs : public Dialogs, public Recorder {
+public:
+    struct Box {
+        std::string prompt;
+        std::int16_t buttons;
+        std::string title;
+    };
+    explicit FakeDialogs(CallLog& log) : Recorder(log, "Dialogs") {}
+
+    std::int16_t MsgBox(std::string_view prompt, std::int16_t buttons,
+                        std::string_view title) override;
+    void Beep() override;
+
+    std::deque<std::int16_t> answers;
+    std::int16_t defaultAnswer = vbNo;
+    std::vector<Box> boxes;
+};
+
+class FakeLauncher : public Launcher, public Recorder {
+public:
+    explicit FakeLauncher(CallLog& log) : Recorder(log, "Launcher") {}
+
+    // Logged as "Launcher.Shell(<command line>|<style>)".
+    double Shell(std::string_view commandLine, std::int16_t windowStyle) override;
+    // Logged as "Launcher.fCreateShellLink(<folder>|<name>|<target>|<arguments>)".
+    std::int32_t fCreateShellLink(std::string_view folder, std::string_view linkName,
+                                  std::string_view targetPath,
+                                  std::string_view arguments) override;
+};
+
+}  // namespace lusaflex::platform::fake
