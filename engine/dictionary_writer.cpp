@@ -145,7 +145,8 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
     };
     std::map<std::string, Claim> claims;  // UTF-8 order is code point order
 
-    for (const PlainEntry& entry : entries) {
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const PlainEntry& entry = entries[e];
         const std::string verb = VerbOf(entry.line);
         Coded coded = CodeLine(entry.line);
         std::vector<std::string> keys;
@@ -156,7 +157,7 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
             problem = "a posição " + std::to_string(position) + " em lsfbase precisaria de mais de 8 algarismos";
         }
         if (!problem.empty()) {
-            report.refused.push_back({verb, problem});
+            report.refused.push_back({verb, problem, e});
             continue;
         }
         data += coded.stored;

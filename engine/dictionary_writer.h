@@ -17,6 +17,7 @@ struct PlainEntry {
 struct RefusedLine {
     std::string verb;
     std::string reason;
+    std::size_t entry = 0;  // its index in the entries given
 };
 
 struct WriteReport {

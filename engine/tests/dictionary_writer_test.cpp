@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/data_file.h"
+#include "engine/dictionary.h"
+#include "engine/dictionary_writer.h"
+#include "engine/index_file.h"
+#include "engine/index_search.h"
+#include "engine/line_coding.h"
+#include "engine/tests/temp_dir.h"
+#include "engine/windows1252.h"
+
+namespace lusaflex::engine {
+namespace {
+
+using testing::TempDir;
+
+// The decoded line the dictionary in dir gives for word, or nothing.
+std::optional<std::string> LineFor(const std::string& dir, const std::string& word) {
+    Dictionary dictionary;
+    dictionary.OpenIndex(dir + "/pldef");
+    dictionary.OpenData(dir + "/lsfbase");
+    const auto found = SearchIndex(*dictionary.index(), SearchKey(word));
+    if (!found) return std::nullopt;
+    const auto stored = dictionary.data()->ReadDataLine(*RecordPosition(found->record.view()));
+    return Cp1252ToUtf8(DecodeDataLine(stored));
+}
+
+std::vector<std::string> IndexVerbs(const std::string& path) {
+    const IndexFile index(path);
+    std::vector<std::string> verbs;
+    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(index.RecordCount()); ++r) {
+        verbs.push_back(*RecordVerb(index.ReadIndexRecord(r).view()));
+    }
+    return verbs;
+}
+
+TEST(WriteDictionary, LinesComeBackByteForByte) {
+    const std::vector<PlainEntry> entries = {
+        {"amar xmi xp amo amas ama amamos amais amam", {"amo", "amamos"}},
+        {"aguar xs xp águe águes águe aguemos agueis águem", {"águe"}},
+        {"abolir xmi xp — aboles abole abolimos abolis abolem", {}},
+        {"kiwiar xg kiwiando ç w", {}},
+        {"pôr xpa posto", {"posto"}},
+        {"açar xi xa aça", {}},
+        {"azar xfn xip azar", {}},
+    };
+    TempDir dir;
+    const WriteReport report = WriteDictionary(entries, dir.path().string());
+    EXPECT_TRUE(report.refused.empty());
+    EXPECT_EQ(report.lines, entries.size());
+    EXPECT_EQ(report.records, entries.size() + 4);
+    for (const PlainEntry& e : entries) {
+        const std::string verb = e.line.substr(0, e.line.find(' '));
+        EXPECT_EQ(LineFor(dir.path().string(), verb), e.line) << verb;
+        for (const std::string& key : e.extraKeys) EXPECT_EQ(LineFor(dir.path().string(), key), e.line) << key;
+    }
+}
+
+TEST(WriteDictionary, WritesFixedRecordsInCodePointOrder) {
+    TempDir dir;
+    WriteDictionary({{"azar xp azo", {}}, {"açar xp aço", {}}, {"amar xp amo", {"—x"}}}, dir.path().string());
+    // ç (U+00E7) sorts after z, and the dash (U+2014) after both, though its
+    // Windows-1252 byte 0x97 is smaller than ç's 0xE7.
+    EXPECT_EQ(IndexVerbs(dir.File("pldef")), (std::vector<std::string>{"amar", "azar", "açar", "—x"}));
+    const std::string pldef = dir.Read("pldef");
+    ASSERT_EQ(pldef.size(), 4u * 30);
+    EXPECT_EQ(pldef.substr(0, 30), "amar                 *00000027");
+    EXPECT_EQ(dir.Read("lsfbase").substr(0, 13), EncodePlainLine("azar xp azo") + "\r\n");
+}
+
+TEST(WriteDictionary, KeysAreLowerCasedCutAndClaimedOnce) {
+    const std::string longVerb = "inconstitucionalizaríamos";  // 25 characters
+    const std::vector<PlainEntry> entries = {
+        {"amar xp amo ama", {"AMA", "amo"}},
+        {"ama xp substantivo", {}},            // its own verb beats amar's earlier claim
+        {"amarrar xp amarro amo", {"amo"}},    // amar claimed "amo" first
+        {longVerb + " xp", {}},
+    };
+    TempDir dir;
+    const auto report = WriteDictionary(entries, dir.path().string());
+    EXPECT_EQ(report.records, 5u);
+    EXPECT_EQ(LineFor(dir.path().string(), "ama"), entries[1].line);
+    EXPECT_EQ(LineFor(dir.path().string(), "amo"), entries[0].line);
+    EXPECT_EQ(LineFor(dir.path().string(), longVerb), entries[3].line);
+    EXPECT_EQ(LineFor(dir.path().string(), longVerb.substr(0, 23)), entries[3].line);  // 22 characters, cut to the same 21
+}
+
+std::string Numbered(int count) {
+    std::string line = "verbo";
+    for (int i = 2; i <= count; ++i) line += " f";
+    return line;
+}
+
+TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
+    struct Case {
+        PlainEntry entry;
+        std::string verb;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"amar x7 amo", {}}, "amar", "contém o caractere '7' do alfabeto de código"},
+        {{"amar xp Qe", {}}, "amar", "contém o caractere 'Q' do alfabeto de código"},
+        {{Numbered(101), {}}, "verbo", "tem 101 palavras; o máximo é 100"},
+        {{"amar xp ő", {}}, "amar", "contém o caractere 'ő' (U+0151), fora do Windows-1252"},
+        {{"amar xmi w", {}}, "amar", "o caractere 'w' na posição 10 vira o byte 13 (CR) depois da máscara"},
+        {{" amar xp", {}}, "", "linha sem verbo (vazia ou começa por espaço)"},
+        {{"amar xp amo", {"a*b"}}, "amar", "a chave 'a*b' contém '*'"},
+        {{"amar xp amo", {"ő"}}, "amar", "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
+        {{"amar xp \xFF", {}}, "amar", "não é UTF-8 válido"},
+    };
+    std::vector<PlainEntry> entries = {{"abrir xp abro", {}}};
+    for (const Case& c : cases) entries.push_back(c.entry);
+    TempDir dir;
+    const auto report = WriteDictionary(entries, dir.path().string());
+    EXPECT_EQ(report.lines, 1u);
+    EXPECT_EQ(report.records, 1u);  // no key of a refused line is written
+    ASSERT_EQ(report.refused.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(report.refused[i].verb, cases[i].verb) << i;
+        EXPECT_EQ(report.refused[i].reason, cases[i].reason) << i;
+        EXPECT_EQ(report.refused[i].entry, i + 1);
+    }
+    EXPECT_EQ(LineFor(dir.path().string(), "amo"), std::nullopt);
+}
+
+TEST(WriteDictionary, AcceptsExactlyAHundredTokens) {
+    TempDir dir;
+    EXPECT_TRUE(WriteDictionary({{Numbered(100), {}}}, dir.path().string()).refused.empty());
+}
+
+TEST(WriteDictionary, SameInputSameBytes) {
+    const std::vector<PlainEntry> entries = {{"ser xp sou", {"sou", "é"}}, {"ir xp vou", {"vou"}}};
+    TempDir a, b;
+    WriteDictionary(entries, a.path().string());
+    WriteDictionary(entries, b.path().string());
+    EXPECT_EQ(a.Read("pldef"), b.Read("pldef"));
+    EXPECT_EQ(a.Read("lsfbase"), b.Read("lsfbase"));
+}
+
+TEST(WriteDictionary, NamesTheFileItCannotWrite) {
+    TempDir dir;
+    const std::string missing = dir.File("nao-existe");
+    try {
+        WriteDictionary({{"amar xp amo", {}}}, missing);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace lusaflex::engine

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/dictionary.h"
+#include "engine/dictionary_writer.h"
+#include "engine/index_file.h"
+#include "engine/line_coding.h"
+#include "engine/unicode_text.h"
+#include "engine/lookup.h"
+#include "engine/tests/temp_dir.h"
+#include "platform/fake/fake_picture_box.h"
+#include "platform/fake/fake_text_box.h"
+
+namespace lusaflex::engine {
+namespace {
+
+using platform::FakePictureBox;
+using platform::FakeTextBox;
+using testing::Record;
+using testing::TempDir;
+
+const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
+
+class LookUpVerbTest : public ::testing::Test {
+protected:
+    LookUpVerbTest() {
+        shade.colourDepth = 24;
+        shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
+    }
+
+    void Build(const std::vector<PlainEntry>& entries) {
+        ASSERT_TRUE(WriteDictionary(entries, dir.path().string()).refused.empty());
+        Open();
+    }
+    void Open() {
+        dictionary.OpenIndex(dir.File("pldef"));
+        dictionary.OpenData(dir.File("lsfbase"));
+    }
+    std::string LookUp(std::string_view word) {
+        text.SetText(word);
+        LookUpVerb(text, pane, shade, dictionary);
+        return pane.PrintedText();
+    }
+
+    TempDir dir;
+    Dictionary dictionary;
+    ShadeState shade;
+    FakeTextBox text;
+    FakePictureBox pane;
+};
+
+TEST_F(LookUpVerbTest, FindsFirstMiddleAndLastRecords) {
+    std::vector<PlainEntry> entries;
+    for (const char* verb : {"abrir", "amar", "bater", "comer", "dizer", "estar", "fazer", "ir", "zunir"}) {
+        entries.push_back({std::string(verb) + " xp " + verb, {}});
+    }
+    Build(entries);
+    for (const char* verb : {"abrir", "estar", "zunir", "comer", "ir"}) {
+        EXPECT_EQ(LookUp(verb).substr(0, 17 + std::strlen(verb)), "Verbo conjugado: " + UpperCase(verb)) << verb;
+    }
+    for (const char* word : {"aaa", "abrirr", "zz", "dizes", "am"}) EXPECT_EQ(LookUp(word), kNotFound) << word;
+}
+
+TEST_F(LookUpVerbTest, ReadsNoMoreRecordsThanTheBinarySearchNeeds) {
+    std::vector<PlainEntry> entries;
+    for (int i = 0; i < 1000; ++i) entries.push_back({"v" + std::to_string(1000 + i) + "r", {}});
+    // digits belong to the code alphabet: spell the numbers in plain letters
+    for (auto& e : entries) {
+        for (char& c : e.line) {
+            if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+        }
+    }
+    Build(entries);
+    const auto limit = static_cast<std::uint64_t>(std::floor(std::log2(1000.0))) + 1;
+    std::uint64_t before = dictionary.index()->reads();
+    for (const auto& e : entries) {
+        LookUp(e.line);
+        ASSERT_LE(dictionary.index()->reads() - before, limit) << e.line;
+        ASSERT_EQ(pane.Prints().size(), 1u);
+        before = dictionary.index()->reads();
+    }
+    LookUp("zzz");
+    EXPECT_LE(dictionary.index()->reads() - before, limit);
+}
+
+TEST_F(LookUpVerbTest, NormalisesTheWordAndCutsItTo21Characters) {
+    Build({{"amar xp amo", {}}, {"inconstitucionalizaríamos xp", {}}});
+    EXPECT_EQ(LookUp("  Amar  "), "Verbo conjugado: AMAR\nPresente\namo\n");
+    EXPECT_EQ(LookUp("AMAR"), "Verbo conjugado: AMAR\nPresente\namo\n");
+    EXPECT_EQ(LookUp("INCONSTITUCIONALIZARÍAMOS"), "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
+    EXPECT_EQ(LookUp("inconstitucionalizaríxyz"), "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
+    EXPECT_EQ(LookUp("\tamar"), kNotFound);  // only blanks are trimmed
+}
+
+TEST_F(LookUpVerbTest, ShortWordsLeaveThePaneAlone) {
+    Build({{"amar xp amo", {}}});
+    LookUp("amar");
+    const auto events = pane.events();
+    for (const char* word : {"", "a", "   a   ", " ", "Á"}) {
+        LookUp(word);
+        EXPECT_EQ(pane.events().size(), events.size()) << '"' << word << '"';
+    }
+}
+
+TEST_F(LookUpVerbTest, PreparesThePaneAndPlacesTheNotFoundReport) {
+    Build({{"amar xp amo", {}}});
+    pane.SetForeColor(platform::Rgb(0, 128, 0));
+    EXPECT_EQ(LookUp("zebra"), kNotFound);
+    EXPECT_EQ(pane.ClsCount(), 1);
+    ASSERT_EQ(pane.Fills().size(), 45u);
+    EXPECT_EQ(pane.Fills()[0].colour, platform::Rgb(255, 255, 255));
+    const auto prints = pane.Prints();
+    EXPECT_EQ(std::tuple(prints[0].x, prints[0].y), std::tuple(50.0f, 100.0f));
+    EXPECT_EQ(std::tuple(prints[1].x, prints[1].y), std::tuple(50.0f, 100.0f + 225 + 50));
+    EXPECT_EQ(prints[1].colour, platform::Rgb(0, 128, 0));  // the report keeps the pane's colour
+    EXPECT_EQ(shade.shadeBands, 45);
+
+    // Again: cleared and shaded anew, the same pane.
+    const auto first = pane.Prints();
+    LookUp("zebra");
+    EXPECT_EQ(pane.ClsCount(), 2);
+    EXPECT_EQ(pane.PrintedText(), kNotFound);
+    EXPECT_EQ(pane.Fills().size(), 45u);
+
+    // After a rendering the report is black.
+    LookUp("amar");
+    LookUp("zebra");
+    EXPECT_EQ(pane.Prints()[0].colour, 0u);
+}
+
+TEST_F(LookUpVerbTest, EightBitDisplaysGetNoShade) {
+    Build({{"amar xp amo", {}}});
+    shade.colourDepth = 8;
+    LookUp("amar");
+    EXPECT_TRUE(pane.Fills().empty());
+    EXPECT_EQ(pane.Prints()[0].y, 100.0f);
+}
+
+TEST_F(LookUpVerbTest, EmptyShortAndFragmentedIndexes) {
+    dir.Write("lsfbase", EncodePlainLine("amar xp amo") + "\r\n");
+    struct Case {
+        std::string pldef;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"", kNotFound},
+        {"amar   *1", kNotFound},  // shorter than a record
+        {Record("amar", "1"), "Verbo conjugado: AMAR\nPresente\namo\n"},
+        {Record("abrir", "1") + Record("amar", "1") + "amar *1", "Verbo conjugado: AMAR\nPresente\namo\n"},
+    };
+    for (const Case& c : cases) {
+        dir.Write("pldef", c.pldef);
+        Dictionary fresh;
+        fresh.OpenIndex(dir.File("pldef"));
+        fresh.OpenData(dir.File("lsfbase"));
+        text.SetText("amar");
+        LookUpVerb(text, pane, shade, fresh);
+        EXPECT_EQ(pane.PrintedText(), c.found) << c.pldef;
+        text.SetText("abrir");
+        LookUpVerb(text, pane, shade, fresh);
+    }
+}
+
+TEST_F(LookUpVerbTest, AMissingIndexFindsNothing) {
+    Dictionary none;
+    text.SetText("amar");
+    LookUpVerb(text, pane, shade, none);
+    EXPECT_EQ(pane.PrintedText(), kNotFound);
+    none.OpenIndex(dir.File("pldef"));
+    LookUpVerb(text, pane, shade, none);
+    EXPECT_EQ(pane.PrintedText(), kNotFound);
+}
+
+TEST_F(LookUpVerbTest, TheTitleComesFromTheDataLine) {
+    dir.Write("lsfbase", EncodePlainLine("fazer xpp fizemos") + "\r\n");
+    dir.Write("pldef", Record("fizemos", "00000001"));
+    Open();
+    EXPECT_EQ(LookUp("fizemos"), "Verbo conjugado: FAZER\nPretérito Perfeito\nfizemos\n");
+}
+
+TEST_F(LookUpVerbTest, ADamagedDictionaryIsReportedInThePane) {
+    const std::string line = EncodePlainLine("amar xp amo") + "\r\n";
+    struct Case {
+        std::string pldef;
+        std::string word;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {Record("amar", "00000000"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
+        {Record("amar", "abc"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
+        {Record("amar", "-4"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição -4 fora de lsfbase.\n"},
+        {Record("amar", "14"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 14 fora de lsfbase.\n"},
+        {Record("amar", "13"), "amar", "Verbo conjugado: \n\n"},  // inside the file, not at a line start: no crash
+        // A record without "*" met on the way stops the search: it cannot tell which way to go.
+        {Record("abrir", "1") + std::string(30, 'x') + Record("amar", "1"), "amar",
+         "Dicionário danificado!\npldef, registro 2:\nnão tem \"*\".\n"},
+        {Record("abrir", "1") + std::string(30, 'x') + Record("amar", "1"), "zzz",
+         "Dicionário danificado!\npldef, registro 2:\nnão tem \"*\".\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir own;
+        own.Write("pldef", c.pldef);
+        own.Write("lsfbase", line);
+        Dictionary damaged;
+        damaged.OpenIndex(own.File("pldef"));
+        damaged.OpenData(own.File("lsfbase"));
+        text.SetText(c.word);
+        EXPECT_NO_THROW(LookUpVerb(text, pane, shade, damaged));
+        EXPECT_EQ(pane.PrintedText(), c.shown) << c.pldef;
+    }
+}
+
+TEST_F(LookUpVerbTest, AnUnopenedDataFileIsReportedInThePane) {
+    dir.Write("pldef", Record("amar", "1"));
+    Dictionary noData;
+    noData.OpenIndex(dir.File("pldef"));
+    EXPECT_THROW(noData.OpenData(dir.File("lsfbase")), std::runtime_error);
+    text.SetText("amar");
+    LookUpVerb(text, pane, shade, noData);
+    EXPECT_EQ(pane.PrintedText(), "Dicionário danificado!\nlsfbase:\nnão foi aberto.\n");
+    text.SetText("zebra");
+    LookUpVerb(text, pane, shade, noData);
+    EXPECT_EQ(pane.PrintedText(), kNotFound);
+}
+
+}  // namespace
+}  // namespace lusaflex::engine
