@@ -1,0 +1,65 @@
+// The composed program over a real dictionary: start-up opens it from the
+// program's directory, and a typed or a captured word is looked up in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/dictionary_writer.h"
+#include "platform/fake/fake_desktop.h"
+#include "ui/program.h"
+
+namespace lusaflex::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+        : dir_(fs::temp_directory_path() /
+               ("lusaflex-ui-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::create_directories(dir_);
+        engine::WriteDictionary({{"fazer xmi xp faço fazes faz fazemos fazeis fazem", {"fizemos"}}},
+                                dir_.string());
+        desktop.app.path = dir_.string();
+        desktop.Connect(program.events());
+    }
+    ~ProgramTest() override { fs::remove_all(dir_); }
+
+    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+
+    fs::path dir_;
+    platform::fake::FakeDesktop desktop;
+    Program program{desktop.controls(), desktop.services()};
+};
+
+TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
+    program.events().Form_Load();
+    ASSERT_NE(program.dictionary().data(), nullptr);
+
+    desktop.Text1.SetText("  Fizemos ");
+    std::int16_t key = 13;
+    program.events().Text1_KeyPress(key);
+    EXPECT_NE(Pane().find("faço"), std::string::npos) << Pane();
+
+    desktop.Text1.SetText("xyzzy");
+    program.events().Picture3_Click();
+    EXPECT_NE(Pane().find("Palavra não encontrada!"), std::string::npos) << Pane();
+}
+
+TEST_F(ProgramTest, CapturedWordIsLookedUpAtTheNextTick) {
+    program.events().Form_Load();
+    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
+                                            platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    desktop.clipboard.text = "fazer ";  // what the other application copied
+    program.events().Timer1_Timer();
+    EXPECT_EQ(desktop.Text1.Text(), "fazer ");
+    EXPECT_NE(Pane().find("fazemos"), std::string::npos) << Pane();
+    EXPECT_EQ(program.state().capture.CapturePending, 0);
+}
+
+}  // namespace
+}  // namespace lusaflex::ui

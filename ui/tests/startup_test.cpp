@@ -1,0 +1,261 @@
+// Start-up: what the user sees once the main window first shows, and what a
+// failing step, a second instance or a slow or midnight clock change about it.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form1_fixture.h"
+
+namespace lusaflex::ui::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+using platform::CanvasEvent;
+
+std::vector<std::string> WithoutClockAndPictures(const Calls& calls) {
+    std::vector<std::string> out;
+    for (const auto& call : calls) {
+        if (call != "Clock.Read" && !call.starts_with("Picture")) out.push_back(call);
+    }
+    return out;
+}
+
+TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
+    form.Form_Load();
+
+    const Calls expected = {
+        "App.ChangeDirectory(C:\\Lusaflex)",
+        "hook20001.StopHook",
+        "GetDeviceCaps(22136,12)",
+        "Form2.Show",
+        "Form2.Print(LUSAFLEX ATIVADO!)",
+        "SetWindowPos(4660,-1,0,0,0,0,3)",
+        "Icone1.IconFile=C:\\Lusaflex\\ZEV.ico",
+        "Icone1.IconTip=Lusaflex",
+        "Form1.Hide",
+        "Icone1.ShowTrayIcon",
+        "Form1.WindowState=1",
+        "Text1.SetFocus",  // Form_Resize: refused while hidden, so it stops there
+        "Icone1.ShowTrayIcon",
+        "Form1.Top=4417.5",  // 11520 / 2 - 2685 / 2
+        "Form1.Left=5085",   // 15360 / 2 - 5190 / 2
+        "VScroll1.Max=12210",
+        "VScroll1.LargeChange=1221",
+        "VScroll1.SmallChange=244",
+        "Form2.Unload",
+        "SetWindowPos(4660,-1,0,0,0,0,3)",
+        "Form1.WindowState=0",
+        "Text1.SetFocus",
+        "Form1.Show",
+        "VScroll1.Value=1",  // already 1: no Change
+        "Text1.Text=",
+    };
+    EXPECT_EQ(WithoutClockAndPictures(calls()), expected);
+
+    // The notice time is read right after the notice is shown; the wait ends
+    // before the instructions and the notice's unload.
+    const auto& log = desktop.log;
+    EXPECT_EQ(log.calls()[log.IndexOf("Form2.Show") + 1], "Clock.Read");
+    const int lastRead = static_cast<int>(
+        std::find(log.calls().rbegin(), log.calls().rend(), "Clock.Read").base() -
+        log.calls().begin()) - 1;
+    EXPECT_GT(lastRead, log.IndexOf("VScroll1.SmallChange=244"));
+    EXPECT_LT(lastRead, log.IndexOf("Picture2.Print(\r\n1- Digite a palavra no campo branco e pesquise!)"));
+    const int stretch = log.IndexOf("Picture2.Height=14805");
+    EXPECT_GT(stretch, log.IndexOf("Form1.WindowState=1"));
+    EXPECT_LT(stretch, log.IndexOf("Picture1.Print(           R O R E Z E R U - 2 0 0 0 )"));
+}
+
+TEST_F(Form1Test, StartUpLeavesTheDesignedFigures) {
+    form.Form_Load();
+
+    EXPECT_EQ(form.paneTop(), 240);
+    EXPECT_EQ(desktop.Picture2.Height(), 14805);
+    EXPECT_EQ(desktop.VScroll1.max, 12210);
+    EXPECT_EQ(desktop.VScroll1.largeChange, 1221);
+    EXPECT_EQ(desktop.VScroll1.smallChange, 244);
+    EXPECT_EQ(desktop.VScroll1.value, 1);
+    EXPECT_TRUE(desktop.form.visible);
+    EXPECT_EQ(desktop.form.windowState, platform::kNormal);
+    EXPECT_EQ(desktop.Text1.Text(), "");
+    EXPECT_TRUE(desktop.Icone1.shown);
+    EXPECT_FALSE(desktop.form2.shown);
+    EXPECT_FALSE(desktop.hook20001.running);
+    EXPECT_EQ(state.shade.colourDepth, 32);
+    // The last three shades started from white, and later lookups start there.
+    EXPECT_EQ(state.shade.baseRed, 255);
+    EXPECT_EQ(state.shade.baseGreen, 255);
+    EXPECT_EQ(state.shade.baseBlue, 255);
+}
+
+std::vector<std::string> Prints(const platform::FakePictureBox& box) {
+    std::vector<std::string> out;
+    for (const auto& e : box.events()) {
+        if (e.kind == CanvasEvent::Kind::Print) {
+            out.push_back(platform::fake::Num(e.x) + "," + platform::fake::Num(e.y) + " " +
+                          e.text);
+        }
+    }
+    return out;
+}
+
+int Fills(const platform::FakePictureBox& box) {
+    int n = 0;
+    for (const auto& e : box.events()) n += e.kind == CanvasEvent::Kind::Fill;
+    return n;
+}
+
+TEST_F(Form1Test, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
+    for (const int depth : {8, 24}) {
+        SCOPED_TRACE(depth);
+        platform::fake::FakeDesktop d;
+        ModuleState s;
+        engine::Dictionary dict;
+        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        d.Connect(f);
+        d.windows.bitsPerPixel = depth;
+
+        f.Form_Load();
+
+        // Text lines are 225 twips high in the fake boxes.
+        EXPECT_EQ(Prints(d.Picture1), Calls{"50,10            R O R E Z E R U - 2 0 0 0 "});
+        EXPECT_EQ(Prints(d.Picture3), Calls{"200,20 Pesquisa"});
+        EXPECT_EQ(Prints(d.Picture4), (Calls{"30,-90 =", "30,-60 ="}));
+        EXPECT_EQ(Prints(d.Picture5), Calls{"25,-105 -"});
+        const Calls instructions = {
+            "50,100 ",
+            "0,325 1- Digite a palavra no campo branco e pesquise!",
+            "50,650 ",
+            "0,875 2- Para  a  chamada  automática  ( CTRL + botão",
+            "50,1150 direito do mouse),  consulte o manual. ",
+        };
+        EXPECT_EQ(Prints(d.Picture2), instructions);
+        for (const auto* box : {&d.Picture1, &d.Picture2, &d.Picture3, &d.Picture4, &d.Picture5}) {
+            if (depth > 8) {
+                EXPECT_GT(Fills(*box), 0);
+            } else {
+                EXPECT_EQ(Fills(*box), 0) << "flat design colours at 8 bits per pixel";
+            }
+        }
+        // Captions go over the shade, never under it.
+        const auto& events = d.Picture3.events();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().kind, CanvasEvent::Kind::Print);
+    }
+}
+
+TEST_F(Form1Test, SecondInstanceEndsAtOnceTouchingNothing) {
+    desktop.app.prevInstance = true;
+    form.Form_Load();
+
+    EXPECT_EQ(calls(), (Calls{"App.ChangeDirectory(C:\\Lusaflex)", "App.End"}));
+    EXPECT_TRUE(desktop.app.ended);
+    EXPECT_EQ(dictionary.index(), nullptr);
+    EXPECT_TRUE(desktop.Picture2.events().empty());
+}
+
+struct SkipCase {
+    const char* what;
+    std::function<void(platform::fake::FakeDesktop&)> breakIt;
+};
+
+const SkipCase kSkips[] = {
+    {"working directory", [](auto& d) { d.app.FailOn("ChangeDirectory"); }},
+    {"previous-instance flag", [](auto& d) { d.app.FailOn("PrevInstance"); }},
+    {"StopHook", [](auto& d) { d.hook20001.FailOn("StopHook"); }},
+    {"colour depth", [](auto& d) { d.windows.FailOn("GetDeviceCaps"); }},
+    {"notice window", [](auto& d) { d.form2.FailOn("Show"); }},
+    {"clock", [](auto& d) { d.clock.FailOn("Read"); }},
+    {"KeepOnTop", [](auto& d) { d.windows.FailOn("SetWindowPos"); }},
+    {"icon file", [](auto& d) { d.Icone1.FailOn("IconFile=C:\\Lusaflex\\ZEV.ico"); }},
+    {"tray icon refused", [](auto& d) { d.Icone1.FailOn("ShowTrayIcon"); }},
+    {"hiding", [](auto& d) { d.form.FailOn("Hide"); }},
+    {"minimising", [](auto& d) { d.form.FailOn("WindowState=1"); }},
+    {"pane stretch", [](auto& d) { d.Picture2.FailOn("Height=14805"); }},
+    {"title caption", [](auto& d) { d.Picture1.FailOn("Print"); }},
+    {"scroll range", [](auto& d) { d.VScroll1.FailOn("Max=12210"); }},
+    {"notice unload", [](auto& d) { d.form2.FailOn("Unload"); }},
+    {"first instruction", [](auto& d) {
+         d.Picture2.FailOn("Print", 1);
+     }},
+};
+
+TEST_F(Form1Test, FailingStepIsSkippedAndTheWindowStillComesUp) {
+    for (const auto& c : kSkips) {
+        SCOPED_TRACE(c.what);
+        platform::fake::FakeDesktop d;
+        ModuleState s;
+        engine::Dictionary dict;
+        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        d.Connect(f);
+        c.breakIt(d);
+
+        f.Form_Load();
+
+        EXPECT_FALSE(d.app.ended);
+        EXPECT_TRUE(d.form.visible);
+        EXPECT_EQ(d.Text1.Text(), "");
+        EXPECT_EQ(f.paneTop(), 240);
+        EXPECT_EQ(d.log.Count("Form1.Show"), 1);
+        EXPECT_EQ(d.log.Count("Text1.Text="), 1);
+        EXPECT_NE(d.log.IndexOf("Picture2.Print(direito do mouse),  consulte o manual. )"), -1);
+    }
+}
+
+TEST_F(Form1Test, RangeThatDoesNotFitTheBarLeavesMaxAndStepsFollowIt) {
+    desktop.Picture2.SetHeight(6000);  // 42000 after the stretch: |2595 - 42000| > 32767
+    desktop.log.Clear();
+    form.Form_Load();
+    EXPECT_EQ(desktop.log.Count("VScroll1.Max=12210"), 0);
+    EXPECT_EQ(desktop.VScroll1.max, 32767);
+    EXPECT_EQ(desktop.VScroll1.largeChange, 3276);
+    EXPECT_EQ(desktop.VScroll1.smallChange, 655);
+    EXPECT_TRUE(desktop.form.visible);
+}
+
+TEST_F(Form1Test, MissingDataFileStillShowsTheWindowWithItsInstructions) {
+    // The fake application directory holds no dictionary at all.
+    form.Form_Load();
+    EXPECT_EQ(dictionary.data(), nullptr);
+    EXPECT_TRUE(desktop.form.visible);
+    EXPECT_NE(desktop.Picture2.PrintedText().find("1- Digite a palavra"), std::string::npos);
+}
+
+struct WaitCase {
+    const char* what;
+    std::vector<float> readings;  // t0 first, then the wait's readings
+    int waitReadings;
+};
+
+// Values exact in single precision, so that the sums are too.
+const WaitCase kWaits[] = {
+    {"notice stays 0.3 s", {1000.0f, 1000.125f, 1000.25f, 1000.5f}, 3},
+    {"steps already took longer", {1000.0f, 1001.0f}, 1},
+    {"exactly 0.3 s later", {0.0f, 0.1f, 0.3f}, 2},
+    {"across midnight", {86399.875f, 86399.9375f, 0.0625f, 0.25f}, 3},
+    {"clock set back", {1000.0f, 995.0f}, 1},
+};
+
+TEST(StartUpWait, NoticeWaitEndsAfterAboutAThirdOfASecondEvenAcrossMidnight) {
+    for (const auto& c : kWaits) {
+        SCOPED_TRACE(c.what);
+        platform::fake::FakeDesktop d;
+        ModuleState s;
+        engine::Dictionary dict;
+        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        d.Connect(f);
+        d.clock.readings.assign(c.readings.begin(), c.readings.end());
+        d.clock.step = 1000;  // a wait that runs past the readings ends at once
+        // A wait that does not end fails the case instead of hanging it.
+        d.clock.FailOn("Read", platform::fake::Recorder::kAlways,
+                       static_cast<int>(c.readings.size()) + 20);
+
+        f.Form_Load();
+
+        EXPECT_EQ(d.log.Count("Clock.Read") - 1, c.waitReadings);
+    }
+}
+
+}  // namespace
+}  // namespace lusaflex::ui::testing
