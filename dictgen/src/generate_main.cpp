@@ -1,0 +1,73 @@
+// lusaflex-dictgen: writes the shipped pldef/lsfbase from our conjugator over
+// the hunspell pt_BR verb inventory.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "conjugator.h"
+#include "dictionary_build.h"
+#include "inventory.h"
+#include "plain_line.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "uso: lusaflex-dictgen DIR_DADOS PT_BR.DIC PT_BR.AFF DIR_SAIDA\n"
+                 "     lusaflex-dictgen --conjugar DIR_DADOS VERBO...\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace lusaflex;
+    if (argc >= 3 && std::string(argv[1]) == "--conjugar") {
+        try {
+            dictgen::Conjugator conjugator(dictgen::LoadParadigms(argv[2]));
+            for (int i = 3; i < argc; ++i) std::cout << dictgen::PlainLine(conjugator.Conjugate(argv[i])) << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "lusaflex-dictgen: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (argc != 5) return Usage();
+    const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], outDir = argv[4];
+    auto start = std::chrono::steady_clock::now();
+    try {
+        dictgen::Conjugator conjugator(dictgen::LoadParadigms(dataDir));
+        auto verbs = dictgen::BuildInventory(dic, aff, dictgen::LoadInventoryLists(dataDir + "/inventory.txt"));
+        auto built = dictgen::BuildEntries(conjugator, verbs);
+        std::filesystem::create_directories(outDir);
+        auto report = engine::WriteDictionary(built.entries, outDir);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+
+        std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines << " linhas, "
+                  << report.records << " registros no índice, " << ms.count() << " ms\n";
+        const auto& common = conjugator.paradigms().commonVerbs;
+        std::set<std::string> commonSet(common.begin(), common.end());
+        bool commonLost = false;
+        for (const auto& p : built.unconjugated) {
+            std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
+            commonLost |= commonSet.count(p.verb) > 0;
+        }
+        for (const auto& r : report.refused) {
+            std::cout << "  linha recusada: " << r.verb << ": " << r.reason << "\n";
+            commonLost |= commonSet.count(r.verb) > 0;
+        }
+        for (const auto& verb : common)
+            if (!verbs.count(verb)) {
+                std::cout << "  verbo comum fora do inventário: " << verb << "\n";
+                commonLost = true;
+            }
+        if (commonLost) {
+            std::cerr << "lusaflex-dictgen: um verbo comum ficou fora do dicionário\n";
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "lusaflex-dictgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
