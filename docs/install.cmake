@@ -39,16 +39,20 @@ install(FILES ${LUSAFLEX_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps
 # this one: their rules are added once the whole tree is known.
 # Deferred calls run in the top directory's scope: everything comes as arguments.
 function(lusaflex_install_programs appdir launcherdir)
-    set(installed)
+    set(expected)
     foreach(program lusaflex lusaflex-dict)
         if(TARGET ${program})
             install(TARGETS ${program} RUNTIME DESTINATION ${appdir})
             install(PROGRAMS ${launcherdir}/bin/${program} DESTINATION bin)
-            list(APPEND installed ${program})
+            list(APPEND expected bin/${program} ${appdir}/${program})
         endif()
     endforeach()
-    # What the package test expects to find: the programs this build makes.
-    file(WRITE ${launcherdir}/installed-programs.txt "${installed}\n")
+    if(TARGET lusaflex_dictionary)
+        list(APPEND expected ${appdir}/pldef ${appdir}/lsfbase)
+    endif()
+    # The parts of the layout this build makes, for the package test.
+    list(JOIN expected "\n" expected)
+    file(WRITE ${launcherdir}/built-parts.txt "${expected}\n")
 endfunction()
 # (A deferred call expands its arguments late, hence EVAL to fix them now.)
 cmake_language(EVAL CODE "
@@ -68,8 +72,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe Lusaflex <lusaflex@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# CPack puts the summary line above this text.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Dicionário de conjugação de verbos da língua portuguesa\n"
     "Mostra a conjugação completa de cerca de 21 mil verbos portugueses, no uso\n"
     "do Brasil e na ortografia do Acordo Ortográfico de 1990, numa janela\n"
     "pequena sempre à frente, com ícone na área de notificação. Encontra o verbo\n"
