@@ -131,14 +131,15 @@ class HtmlPage(unittest.TestCase):
 
 class ProgramTexts(unittest.TestCase):
     def test_quoted_texts_are_the_programs(self):
-        html = self.html_text = read_html(HTM).plain_text()
+        html = read_html(HTM).plain_text()
         text = collapse(TXT.read_bytes().decode("utf-8-sig"))
         sources = "\n".join(program_sources())
         for quoted in PROGRAM_TEXTS:
             with self.subTest(text=quoted):
-                self.assertIn(collapse(quoted), html, "missing from lsfhelp.htm")
-                self.assertIn(collapse(quoted), text, "missing from lsfhelp.txt")
-                self.assertIn(quoted, sources, "the program does not show this text (any more?)")
+                self.assertTrue(collapse(quoted) in html, "missing from lsfhelp.htm")
+                self.assertTrue(collapse(quoted) in text, "missing from lsfhelp.txt")
+                self.assertTrue(quoted in sources,
+                                f"not found in {', '.join(PROGRAM_DIRS)}: the program does not show it (any more?)")
 
 
 if __name__ == "__main__":
