@@ -100,6 +100,15 @@ class HtmlPage(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr.strip(), "")
 
+    def test_tidy_accessibility_checks(self):
+        # Highest level of tidy's accessibility checks; its reminder that a
+        # style sheet needs testing by eye is the only remark allowed.
+        result = subprocess.run(["tidy", "-e", "-q", "-access", "3", str(HTM)],
+                                capture_output=True, text=True)
+        remarks = [line for line in result.stderr.splitlines()
+                   if line.strip() and "[6.1.1.2]" not in line]
+        self.assertEqual(remarks, [])
+
     def test_self_contained(self):
         forbidden = {"script", "link", "img", "iframe", "object", "embed", "audio", "video", "base"}
         for tag, attrs in self.facts.tags:
