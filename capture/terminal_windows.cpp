@@ -17,8 +17,8 @@ constexpr std::array<std::string_view, 47> kTerminalClasses = {
     "wezterm", "org.wezfurlong.wezterm", "cool-retro-term", "deepin-terminal",
     "io.elementary.terminal", "x-terminal-emulator",
     // Windows
-    "mintty", "consolewindowclass", "cascadia_hosting_window_class", "virtualconsoleclass",
-    "putty", "pseudoconsolewindow"};
+    "mintty", "consolewindowclass", "cascadia_hosting_window_class", "virtualconsoleclass", "putty",
+    "pseudoconsolewindow"};
 
 bool EqualsIgnoringCase(std::string_view name, std::string_view lowerCase) {
     return std::ranges::equal(name, lowerCase, [](char a, char b) {
@@ -27,8 +27,8 @@ bool EqualsIgnoringCase(std::string_view name, std::string_view lowerCase) {
 }
 
 bool IsTerminalName(std::string_view name) {
-    return std::ranges::any_of(kTerminalClasses,
-                               [&](std::string_view known) { return EqualsIgnoringCase(name, known); });
+    return std::ranges::any_of(
+        kTerminalClasses, [&](std::string_view known) { return EqualsIgnoringCase(name, known); });
 }
 
 }  // namespace

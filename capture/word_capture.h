@@ -11,7 +11,8 @@
 
 namespace lusaflex::capture {
 
-inline constexpr std::string_view kHookPromptTitle = "Ativa tecla de atalho para captura de palavras";
+inline constexpr std::string_view kHookPromptTitle =
+    "Ativa tecla de atalho para captura de palavras";
 inline constexpr std::string_view kHookPrompt =
     "Atalho= CTRL+BOTÃO DIREITO DO MOUSE\r\n"
     "Certas configurações e anti-virus não permitem atalho.\r\n"
@@ -21,7 +22,7 @@ inline constexpr std::string_view kHookPrompt =
 bool IsCaptureGesture(std::int32_t message, std::int32_t keyState);
 
 class WordCapture {
-public:
+  public:
     // lookUpVerb: the lookup of Text1's word into the result pane.
     WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
                 CaptureState& state, std::function<void()> lookUpVerb);
@@ -36,7 +37,7 @@ public:
     // 1 while a capture sequence runs; stays 1 after a failed one.
     std::int32_t CaptureBusy = 0;
 
-private:
+  private:
     void RunSequence();
     void SendKey(std::uint8_t vk, std::uint32_t flags);
     void PressKey(std::uint8_t vk);

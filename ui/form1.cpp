@@ -65,8 +65,7 @@ struct Form1::HoverButton {
 };
 
 Form1::Form1(const platform::MainWindowControls& controls, const platform::Services& services,
-             ModuleState& state, engine::Dictionary& dictionary,
-             std::function<void()> lookUpVerb)
+             ModuleState& state, engine::Dictionary& dictionary, std::function<void()> lookUpVerb)
     : c_(controls),
       s_(services),
       state_(state),
@@ -116,9 +115,7 @@ void Form1::Form_Load() {
     // Each half is taken before the subtraction.
     Skip([&] { c_.form.SetTop(s_.screen.Height() / 2 - c_.form.Height() / 2); });
     Skip([&] { c_.form.SetLeft(s_.screen.Width() / 2 - c_.form.Width() / 2); });
-    Skip([&] {
-        paneTop_ = static_cast<std::int32_t>(platform::RoundHalfEven(c_.Picture2.Top()));
-    });
+    Skip([&] { paneTop_ = static_cast<std::int32_t>(platform::RoundHalfEven(c_.Picture2.Top())); });
     SizeScrollBar();
 
     Skip([&] { WaitForNotice(t0); });

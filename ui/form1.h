@@ -15,7 +15,7 @@
 namespace lusaflex::ui {
 
 class Form1 final : public platform::Form1Events {
-public:
+  public:
     // lookUpVerb: reads Text1's word and prints its conjugation into Picture2.
     Form1(const platform::MainWindowControls& controls, const platform::Services& services,
           ModuleState& state, engine::Dictionary& dictionary, std::function<void()> lookUpVerb);
@@ -62,7 +62,7 @@ public:
     std::int32_t paneTop() const { return paneTop_; }
     const capture::WordCapture& capture() const { return capture_; }
 
-private:
+  private:
     struct HoverButton;
     void Highlight(const HoverButton& button);
     void Restore(const HoverButton& button);

@@ -55,7 +55,7 @@
 namespace lusaflex::ui {
 
 class Program {
-public:
+  public:
     Program(const platform::MainWindowControls& controls, const platform::Services& services);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -65,7 +65,7 @@ public:
     ModuleState& state() { return state_; }
     engine::Dictionary& dictionary() { return dictionary_; }
 
-private:
+  private:
     ModuleState state_;
     engine::Dictionary dictionary_;
     Form1 form1_;

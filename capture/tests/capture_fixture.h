@@ -8,7 +8,7 @@
 namespace lusaflex::capture::testing {
 
 class CaptureTest : public ::testing::Test {
-protected:
+  protected:
     CaptureTest() {
         desktop.form.visible = true;
         desktop.hook20001.running = true;

@@ -34,8 +34,8 @@ const GestureCase kGestures[] = {
     {"CTRL + left press (9)", 0x0201, MK_CONTROL | MK_LBUTTON, false},
     {"CTRL + right with the middle button held", WM_RBUTTONDOWN,
      MK_CONTROL | MK_RBUTTON | MK_MBUTTON, false},
-    {"CTRL + right with the left button held", WM_RBUTTONDOWN,
-     MK_CONTROL | MK_RBUTTON | MK_LBUTTON, false},
+    {"CTRL + right with the left button held", WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON | MK_LBUTTON,
+     false},
     {"right release with CTRL", 0x0205, MK_CONTROL | MK_RBUTTON, false},
     {"mouse move with CTRL + right", 0x0200, MK_CONTROL | MK_RBUTTON, false},
     {"CTRL + right double click", 0x0206, MK_CONTROL | MK_RBUTTON, false},
@@ -73,20 +73,34 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     const Calls expected = {
         "hook20001.TakeEvent",
         "WindowClassUnderPointer",
-        "MapVirtualKeyA(17,0)", "keybd_event(17,29,2,0)",  // CTRL up while the user holds it
-        "mouse_event(2,0,0,0,0)", "mouse_event(4,0,0,0,0)",  // caret into the word
-        "MapVirtualKeyA(17,0)", "keybd_event(17,29,0,0)",
-        "MapVirtualKeyA(37,0)", "keybd_event(37,75,0,0)",
-        "MapVirtualKeyA(37,0)", "keybd_event(37,75,2,0)",  // CTRL+LEFT: start of the word
-        "MapVirtualKeyA(16,0)", "keybd_event(16,42,0,0)",
-        "MapVirtualKeyA(39,0)", "keybd_event(39,77,0,0)",
-        "MapVirtualKeyA(39,0)", "keybd_event(39,77,2,0)",  // CTRL+SHIFT+RIGHT: select it
-        "MapVirtualKeyA(16,0)", "keybd_event(16,42,2,0)",
+        "MapVirtualKeyA(17,0)",
+        "keybd_event(17,29,2,0)",  // CTRL up while the user holds it
+        "mouse_event(2,0,0,0,0)",
+        "mouse_event(4,0,0,0,0)",  // caret into the word
+        "MapVirtualKeyA(17,0)",
+        "keybd_event(17,29,0,0)",
+        "MapVirtualKeyA(37,0)",
+        "keybd_event(37,75,0,0)",
+        "MapVirtualKeyA(37,0)",
+        "keybd_event(37,75,2,0)",  // CTRL+LEFT: start of the word
+        "MapVirtualKeyA(16,0)",
+        "keybd_event(16,42,0,0)",
+        "MapVirtualKeyA(39,0)",
+        "keybd_event(39,77,0,0)",
+        "MapVirtualKeyA(39,0)",
+        "keybd_event(39,77,2,0)",  // CTRL+SHIFT+RIGHT: select it
+        "MapVirtualKeyA(16,0)",
+        "keybd_event(16,42,2,0)",
         "Clipboard.Clear",
-        "VkKeyScanA(99)", "CharToOemA(c)", "OemKeyScan(99)",
-        "MapVirtualKeyA(17,0)", "keybd_event(17,29,0,0)",
-        "keybd_event(67,46,0,0)", "keybd_event(67,46,2,0)",  // CTRL+C
-        "MapVirtualKeyA(17,0)", "keybd_event(17,29,2,0)",
+        "VkKeyScanA(99)",
+        "CharToOemA(c)",
+        "OemKeyScan(99)",
+        "MapVirtualKeyA(17,0)",
+        "keybd_event(17,29,0,0)",
+        "keybd_event(67,46,0,0)",
+        "keybd_event(67,46,2,0)",  // CTRL+C
+        "MapVirtualKeyA(17,0)",
+        "keybd_event(17,29,2,0)",
         "SetWindowPos(4660,-1,0,0,0,0,3)",
         "Form1.WindowState=0",
         "Form1.Show",
@@ -135,8 +149,8 @@ TEST_F(CaptureTest, ScanCodesAreLookedUpAfreshForEveryTransition) {
     } windows(desktop.log);
     windows.count = &lookups;
     auto services = desktop.services();
-    platform::Services withCounting{services.form2,  services.app,     services.clipboard,
-                                    services.clock,  services.screen,  services.dialogs,
+    platform::Services withCounting{services.form2,    services.app,    services.clipboard,
+                                    services.clock,    services.screen, services.dialogs,
                                     services.launcher, windows};
     WordCapture counting(desktop.controls(), withCounting, state, [] {});
 
@@ -175,8 +189,8 @@ TEST(TerminalWindowClass, TerminalsAreKnownByAnyOfTheirNamesInAnyCase) {
         {"gedit\0Gedit"s, false},
         {"Notepad", false},
         {"", false},
-        {"stalonetray", false},   // starts like "st"
-        {"xtermx", false},        // whole names only
+        {"stalonetray", false},  // starts like "st"
+        {"xtermx", false},       // whole names only
         {"libreoffice\0libreoffice-writer"s, false},
     };
     for (const auto& [names, terminal] : rows) {

@@ -19,8 +19,7 @@ struct TickCase {
 void Pending(CaptureState& s) { s.CapturePending = 1; }
 
 const TickCase kTicks[] = {
-    {"nothing waits",
-     [](auto& d, auto&, auto&) { d.clipboard.text = "fazer"; }, "antes", 0, 0},
+    {"nothing waits", [](auto& d, auto&, auto&) { d.clipboard.text = "fazer"; }, "antes", 0, 0},
     {"a sequence is running",
      [](auto& d, auto& s, auto& w) {
          Pending(s);

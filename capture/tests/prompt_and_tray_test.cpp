@@ -62,8 +62,8 @@ TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {
     const Row rows[] = {
         {"tray activation",
          [](auto& d) { Icone1_TrayActivate(d.controls(), d.windows); },
-         {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show", "Text1.Text=",
-          "VScroll1.Value=1"}},
+         {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",
+          "Text1.Text=", "VScroll1.Value=1"}},
         {"Show",
          [](auto& d) { show_Click(d.controls(), d.windows); },
          {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",

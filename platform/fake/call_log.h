@@ -12,7 +12,7 @@
 namespace lusaflex::platform::fake {
 
 class CallLog {
-public:
+  public:
     void Add(std::string call) { calls_.push_back(std::move(call)); }
     const std::vector<std::string>& calls() const { return calls_; }
     void Clear() { calls_.clear(); }
@@ -22,7 +22,7 @@ public:
     // Position of the first call equal to call at or after from; -1 when none.
     int IndexOf(std::string_view call, int from = 0) const;
 
-private:
+  private:
     std::vector<std::string> calls_;
 };
 
@@ -32,7 +32,7 @@ std::string Num(double value);
 // Base of the fakes: records "<name>.<method>(<args>)" and throws PlatformError
 // for methods told to fail.
 class Recorder {
-public:
+  public:
     static constexpr int kAlways = std::numeric_limits<int>::max();
 
     Recorder(CallLog& log, std::string name) : log_(log), name_(std::move(name)) {}
@@ -45,13 +45,13 @@ public:
     void Heal(const std::string& method) { failing_.erase(method); }
     CallLog& log() const { return log_; }
 
-protected:
+  protected:
     // Logs the call, then throws when the method is set to fail.
     void Record(std::string_view method, std::string_view args = {}) const;
     // A read that is not logged but can be set to fail.
     void Check(std::string_view method) const;
 
-private:
+  private:
     void MaybeFail(std::string_view method) const;
 
     CallLog& log_;

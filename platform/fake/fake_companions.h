@@ -7,7 +7,7 @@
 namespace lusaflex::platform::fake {
 
 class FakeInputHook : public InputHook, public Recorder {
-public:
+  public:
     explicit FakeInputHook(CallLog& log) : Recorder(log, "hook20001") {}
 
     void StartHook() override;
@@ -18,7 +18,7 @@ public:
 };
 
 class FakeTrayIcon : public TrayIcon, public Recorder {
-public:
+  public:
     explicit FakeTrayIcon(CallLog& log) : Recorder(log, "Icone1") {}
 
     void SetIconFile(const std::string& path) override;

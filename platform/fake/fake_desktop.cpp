@@ -48,7 +48,7 @@ void FakeDesktop::Connect(Form1Events& handlers) {
 }
 
 MainWindowControls FakeDesktop::controls() {
-    return MainWindowControls{form,     Picture1, Picture2,  Picture3, Picture4,
+    return MainWindowControls{form,     Picture1, Picture2, Picture3,  Picture4,
                               Picture5, Text1,    VScroll1, hook20001, Icone1};
 }
 

@@ -18,14 +18,14 @@ namespace lusaflex::platform::fake {
 
 // Text1, logged as "Text1.Text=<text>" and "Text1.SetFocus".
 class LoggedTextBox : public FakeTextBox, public Recorder {
-public:
+  public:
     LoggedTextBox(CallLog& log, const FakeForm& form) : Recorder(log, "Text1"), form_(form) {}
 
     void SetText(std::string_view text) override;
     // Throws PlatformError while the form is hidden, as a real entry does.
     void SetFocus() override;
 
-private:
+  private:
     const FakeForm& form_;
 };
 
@@ -33,7 +33,7 @@ private:
 // ("Picture3.ForeColor=255", "Picture3.Print(Pesquisa)", "Picture2.Top=239");
 // the shade's fills are left to events().
 class LoggedPictureBox : public FakePictureBox, public Recorder {
-public:
+  public:
     LoggedPictureBox(CallLog& log, std::string name, Twips width, Twips height, Twips top)
         : FakePictureBox(width, height, top), Recorder(log, std::move(name)) {}
 
@@ -70,7 +70,7 @@ struct FakeDesktop {
     FakeApplication app{log};
     FakeClipboard clipboard{log};
     FakeClock clock{log};
-    FakeScreen screen;
+    FakeScreen screen{log};
     FakeDialogs dialogs{log};
     FakeLauncher launcher{log};
     FakeWindowsCalls windows{log};

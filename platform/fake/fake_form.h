@@ -9,7 +9,7 @@
 namespace lusaflex::platform::fake {
 
 class FakeForm : public Form, public Recorder {
-public:
+  public:
     explicit FakeForm(CallLog& log, std::string name = "Form1") : Recorder(log, std::move(name)) {}
 
     void Show() override;
@@ -43,7 +43,7 @@ public:
 };
 
 class FakeNoticeWindow : public NoticeWindow, public Recorder {
-public:
+  public:
     explicit FakeNoticeWindow(CallLog& log) : Recorder(log, "Form2") {}
 
     void Show() override;

@@ -9,7 +9,7 @@
 namespace lusaflex::platform::fake {
 
 class FakeScrollBar : public ScrollBar, public Recorder {
-public:
+  public:
     explicit FakeScrollBar(CallLog& log) : Recorder(log, "VScroll1") {}
 
     std::int16_t Value() const override;

@@ -25,6 +25,16 @@ float FakeClock::SecondsSinceMidnight() {
     return last;
 }
 
+Twips FakeScreen::Width() const {
+    Check("Width");
+    return width;
+}
+
+Twips FakeScreen::Height() const {
+    Check("Height");
+    return height;
+}
+
 std::string FakeApplication::Path() const {
     Check("Path");
     return path;

@@ -17,7 +17,7 @@ namespace lusaflex::platform::fake {
 
 // Holds text, or nothing (empty: no text, or only non-text data).
 class FakeClipboard : public Clipboard, public Recorder {
-public:
+  public:
     explicit FakeClipboard(CallLog& log) : Recorder(log, "Clipboard") {}
 
     void Clear() override;
@@ -29,7 +29,7 @@ public:
 // Gives the programmed readings in order, then keeps advancing by step from
 // the last one, wrapping at midnight. Each reading is logged as "Clock.Read".
 class FakeClock : public Clock, public Recorder {
-public:
+  public:
     explicit FakeClock(CallLog& log) : Recorder(log, "Clock") {}
 
     float SecondsSinceMidnight() override;
@@ -39,16 +39,18 @@ public:
     float step = 0.05f;
 };
 
-class FakeScreen : public Screen {
+class FakeScreen : public Screen, public Recorder {
 public:
-    Twips Width() const override { return width; }
-    Twips Height() const override { return height; }
+    explicit FakeScreen(CallLog& log) : Recorder(log, "Screen") {}
+
+    Twips Width() const override;
+    Twips Height() const override;
 
     Twips width = 15360, height = 11520;  // 1024 x 768 at 15 twips per pixel
 };
 
 class FakeApplication : public Application, public Recorder {
-public:
+  public:
     explicit FakeApplication(CallLog& log) : Recorder(log, "App") {}
 
     std::string Path() const override;
@@ -64,7 +66,7 @@ public:
 
 // The message box answers from `answers` in order, then `defaultAnswer`.
 class FakeDialogs : public Dialogs, public Recorder {
-public:
+  public:
     struct Box {
         std::string prompt;
         std::int16_t buttons;
@@ -82,15 +84,14 @@ public:
 };
 
 class FakeLauncher : public Launcher, public Recorder {
-public:
+  public:
     explicit FakeLauncher(CallLog& log) : Recorder(log, "Launcher") {}
 
     // Logged as "Launcher.Shell(<command line>|<style>)".
     double Shell(std::string_view commandLine, std::int16_t windowStyle) override;
     // Logged as "Launcher.fCreateShellLink(<folder>|<name>|<target>|<arguments>)".
     std::int32_t fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                  std::string_view targetPath,
-                                  std::string_view arguments) override;
+                                  std::string_view targetPath, std::string_view arguments) override;
 };
 
 }  // namespace lusaflex::platform::fake

@@ -16,10 +16,10 @@ std::string Args(std::initializer_list<double> values) {
 
 bool FakeWindowsCalls::SetWindowPos(WindowHandle hwnd, std::intptr_t insertAfter, int x, int y,
                                     int cx, int cy, std::uint32_t flags) {
-    Record("SetWindowPos", Args({static_cast<double>(hwnd), static_cast<double>(insertAfter),
-                                 static_cast<double>(x), static_cast<double>(y),
-                                 static_cast<double>(cx), static_cast<double>(cy),
-                                 static_cast<double>(flags)}));
+    Record("SetWindowPos",
+           Args({static_cast<double>(hwnd), static_cast<double>(insertAfter),
+                 static_cast<double>(x), static_cast<double>(y), static_cast<double>(cx),
+                 static_cast<double>(cy), static_cast<double>(flags)}));
     return true;
 }
 

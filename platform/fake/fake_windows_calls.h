@@ -12,7 +12,7 @@
 namespace lusaflex::platform::fake {
 
 class FakeWindowsCalls : public WindowsCalls, public Recorder {
-public:
+  public:
     explicit FakeWindowsCalls(CallLog& log) : Recorder(log, "") {}
 
     bool SetWindowPos(WindowHandle hwnd, std::intptr_t insertAfter, int x, int y, int cx, int cy,
@@ -34,9 +34,9 @@ public:
     // Virtual key -> scan code; unknown keys give 0.
     std::map<std::uint32_t, std::uint32_t> scanCodes = {
         {VK_CONTROL, 0x1D}, {VK_SHIFT, 0x2A}, {VK_LEFT, 0x4B}, {VK_RIGHT, 0x4D}, {0x43, 0x2E}};
-    std::int16_t vkKeyScanResult = 0x0043;     // "C" key, no shift state
-    std::string oemText;                       // CharToOemA's answer; empty: the input itself
-    std::uint32_t oemKeyScanResult = 0x002E;   // scan code of "c"
+    std::int16_t vkKeyScanResult = 0x0043;    // "C" key, no shift state
+    std::string oemText;                      // CharToOemA's answer; empty: the input itself
+    std::uint32_t oemKeyScanResult = 0x002E;  // scan code of "c"
     std::int32_t bitsPerPixel = 32;
     std::string windowClass = "Notepad";
 };

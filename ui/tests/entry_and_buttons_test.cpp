@@ -17,9 +17,13 @@ TEST_F(Form1Test, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
         Calls expected;
     };
     const Row rows[] = {
-        {"Enter, pane scrolled down", true, 500,
+        {"Enter, pane scrolled down",
+         true,
+         500,
          {"VScroll1.Value=1", "Picture2.Top=239", "Text1.SetFocus", "LookUpVerb(cantar)"}},
-        {"search button, pane scrolled down", false, 500,
+        {"search button, pane scrolled down",
+         false,
+         500,
          {"LookUpVerb(cantar)", "VScroll1.Value=1", "Picture2.Top=239", "Text1.SetFocus"}},
         // No Change when the value is already 1: no move and no focus.
         {"Enter, pane at its top", true, 1, {"VScroll1.Value=1", "LookUpVerb(cantar)"}},
@@ -107,19 +111,22 @@ TEST_F(Form1Test, ResizeSendsAMinimisedWindowToTheTray) {
         Calls expected;
     };
     const Row rows[] = {
-        {"minimised while shown", true, platform::kMinimized,
+        {"minimised while shown",
+         true,
+         platform::kMinimized,
          {"Form1.WindowState=1", "Text1.SetFocus", "Icone1.ShowTrayIcon", "Form1.Hide"}},
-        {"restored to normal", true, platform::kNormal,
-         {"Form1.WindowState=0", "Text1.SetFocus"}},
-        {"minimised while hidden", false, platform::kMinimized,
+        {"restored to normal", true, platform::kNormal, {"Form1.WindowState=0", "Text1.SetFocus"}},
+        {"minimised while hidden",
+         false,
+         platform::kMinimized,
          {"Form1.WindowState=1", "Text1.SetFocus"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         Load();
         desktop.form.visible = row.visible;
-        desktop.form.windowState = row.state == platform::kNormal ? platform::kMinimized
-                                                                  : platform::kNormal;
+        desktop.form.windowState =
+            row.state == platform::kNormal ? platform::kMinimized : platform::kNormal;
         desktop.log.Clear();
         desktop.form.SetWindowState(row.state);
         EXPECT_EQ(calls(), row.expected);

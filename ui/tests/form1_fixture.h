@@ -14,7 +14,7 @@
 namespace lusaflex::ui::testing {
 
 class Form1Test : public ::testing::Test {
-protected:
+  protected:
     Form1Test() { desktop.Connect(form); }
 
     // Start-up as the program runs it, then a clean log.

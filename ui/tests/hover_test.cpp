@@ -29,13 +29,13 @@ struct HoverCase {
 };
 
 const HoverCase kHovers[] = {
-    {"1", {}},                                 // nothing is highlighted yet
+    {"1", {}},  // nothing is highlighted yet
     {"2", {}},
     {"3", kSearchRed},
-    {"33", {}},                                // moving within a button: once only
+    {"33", {}},  // moving within a button: once only
     {"31", kSearchBlack},
     {"32", kSearchBlack},
-    {"34", Join({kMenuRed, kSearchBlack})},    // the hide button is not touched
+    {"34", Join({kMenuRed, kSearchBlack})},  // the hide button is not touched
     {"35", Join({kHideRed, kSearchBlack})},
     {"43", Join({kSearchRed, kMenuBlack})},
     {"45", Join({kHideRed, kMenuBlack})},
@@ -58,11 +58,21 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (i + 1 == moves.size()) d.log.Clear();
             switch (moves[i]) {
-                case '1': f.Picture1_MouseMove(0, 0, 10, 10); break;
-                case '2': f.Picture2_MouseMove(0, 0, 10, 10); break;
-                case '3': f.Picture3_MouseMove(0, 0, 10, 10); break;
-                case '4': f.Picture4_MouseMove(0, 0, 10, 10); break;
-                case '5': f.Picture5_MouseMove(0, 0, 10, 10); break;
+                case '1':
+                    f.Picture1_MouseMove(0, 0, 10, 10);
+                    break;
+                case '2':
+                    f.Picture2_MouseMove(0, 0, 10, 10);
+                    break;
+                case '3':
+                    f.Picture3_MouseMove(0, 0, 10, 10);
+                    break;
+                case '4':
+                    f.Picture4_MouseMove(0, 0, 10, 10);
+                    break;
+                case '5':
+                    f.Picture5_MouseMove(0, 0, 10, 10);
+                    break;
             }
         }
         EXPECT_EQ(d.log.calls(), c.reprints);

@@ -52,6 +52,5 @@ TEST(Form1Layout, MenusAreHiddenPopupsWithTheirIndices) {
     EXPECT_FALSE(menua.items[1].index.has_value()) << "shortcurt is a plain item";
 }
 
-
 }  // namespace
 }  // namespace lusaflex::ui

@@ -36,7 +36,8 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
     for (const auto& menu : Form1Layout().menus) {
         for (const auto& item : menu.items) {
             SCOPED_TRACE(item.name);
-            const auto row = std::ranges::find_if(rows, [&](const Row& r) { return item.name == r.item; });
+            const auto row =
+                std::ranges::find_if(rows, [&](const Row& r) { return item.name == r.item; });
             ASSERT_NE(row, std::end(rows)) << "an item without a command";
             desktop.form.visible = true;
             desktop.log.Clear();

@@ -1,14 +1,15 @@
 // The composed program over a real dictionary: start-up opens it from the
 // program's directory, and a typed or a captured word is looked up in it.
+#include "ui/program.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/dictionary_writer.h"
 #include "platform/fake/fake_desktop.h"
-#include "ui/program.h"
 
 namespace lusaflex::ui {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     ProgramTest()
         : dir_(fs::temp_directory_path() /
                ("lusaflex-ui-" + std::to_string(::getpid()) + "-" +

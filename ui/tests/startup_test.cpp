@@ -57,11 +57,13 @@ TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
     // before the instructions and the notice's unload.
     const auto& log = desktop.log;
     EXPECT_EQ(log.calls()[log.IndexOf("Form2.Show") + 1], "Clock.Read");
-    const int lastRead = static_cast<int>(
-        std::find(log.calls().rbegin(), log.calls().rend(), "Clock.Read").base() -
-        log.calls().begin()) - 1;
+    const int lastRead =
+        static_cast<int>(std::find(log.calls().rbegin(), log.calls().rend(), "Clock.Read").base() -
+                         log.calls().begin()) -
+        1;
     EXPECT_GT(lastRead, log.IndexOf("VScroll1.SmallChange=244"));
-    EXPECT_LT(lastRead, log.IndexOf("Picture2.Print(\r\n1- Digite a palavra no campo branco e pesquise!)"));
+    EXPECT_LT(lastRead,
+              log.IndexOf("Picture2.Print(\r\n1- Digite a palavra no campo branco e pesquise!)"));
     const int stretch = log.IndexOf("Picture2.Height=14805");
     EXPECT_GT(stretch, log.IndexOf("Form1.WindowState=1"));
     EXPECT_LT(stretch, log.IndexOf("Picture1.Print(           R O R E Z E R U - 2 0 0 0 )"));
@@ -93,8 +95,7 @@ std::vector<std::string> Prints(const platform::FakePictureBox& box) {
     std::vector<std::string> out;
     for (const auto& e : box.events()) {
         if (e.kind == CanvasEvent::Kind::Print) {
-            out.push_back(platform::fake::Num(e.x) + "," + platform::fake::Num(e.y) + " " +
-                          e.text);
+            out.push_back(platform::fake::Num(e.x) + "," + platform::fake::Num(e.y) + " " + e.text);
         }
     }
     return out;
@@ -176,9 +177,7 @@ const SkipCase kSkips[] = {
     {"title caption", [](auto& d) { d.Picture1.FailOn("Print"); }},
     {"scroll range", [](auto& d) { d.VScroll1.FailOn("Max=12210"); }},
     {"notice unload", [](auto& d) { d.form2.FailOn("Unload"); }},
-    {"first instruction", [](auto& d) {
-         d.Picture2.FailOn("Print", 1);
-     }},
+    {"first instruction", [](auto& d) { d.Picture2.FailOn("Print", 1); }},
 };
 
 TEST_F(Form1Test, FailingStepIsSkippedAndTheWindowStillComesUp) {
