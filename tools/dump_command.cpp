@@ -1,0 +1,33 @@
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/data_file.h"
+#include "engine/dictionary_damage.h"
+#include "engine/index_file.h"
+#include "engine/line_coding.h"
+#include "engine/windows1252.h"
+#include "tools/commands.h"
+
+namespace lusaflex::tools {
+
+int DumpCommand(const std::string& dir, std::ostream& out, std::ostream& err) {
+    try {
+        const engine::IndexFile index(dir + "/pldef");
+        const engine::DataFile data(dir + "/lsfbase");
+        const auto records = static_cast<std::int64_t>(index.RecordCount());
+        for (std::int64_t r = 1; r <= records; ++r) {
+            const engine::IndexRecord record = index.ReadIndexRecord(r);
+            const auto verb = engine::RecordVerb(record.view());
+            if (!verb) throw engine::DictionaryDamage(index.path(), "registro " + std::to_string(r), "não tem \"*\"");
+            const std::int64_t position = *engine::RecordPosition(record.view());
+            const std::string line = engine::Cp1252ToUtf8(engine::DecodeDataLine(data.ReadDataLine(position)));
+            out << *verb << '\t' << position << '\t' << line << '\n';
+        }
+    } catch (const std::runtime_error& e) {
+        err << "lusaflex-dict: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace lusaflex::tools

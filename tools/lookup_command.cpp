@@ -1,0 +1,58 @@
+#include <ostream>
+#include <stdexcept>
+
+#include "engine/dictionary.h"
+#include "engine/lookup.h"
+#include "platform/fake/fake_picture_box.h"
+#include "platform/fake/fake_text_box.h"
+#include "tools/commands.h"
+
+namespace lusaflex::tools {
+namespace {
+
+constexpr std::string_view kTitle = "Verbo conjugado: ";
+constexpr std::string_view kDamaged = "Dicionário danificado!";
+
+std::string_view AnsiColour(platform::Colour colour) {
+    switch (colour) {
+        case platform::Rgb(255, 0, 0): return "\033[1;31m";
+        case platform::Rgb(0, 0, 255): return "\033[1;34m";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out, std::ostream& err,
+                  bool colour) {
+    engine::Dictionary dictionary;
+    try {
+        dictionary.OpenIndex(dir + "/pldef");
+        dictionary.OpenData(dir + "/lsfbase");
+    } catch (const std::runtime_error& e) {
+        // The lookup then shows what the program would: nothing found, or damage.
+        err << "lusaflex-dict: " << e.what() << '\n';
+    }
+    platform::FakePictureBox pane;
+    platform::FakeTextBox text(word);
+    engine::ShadeState shade;
+    shade.colourDepth = 24;
+    shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
+    engine::LookUpVerb(text, pane, shade, dictionary);
+
+    const auto prints = pane.Prints();
+    for (const auto& p : prints) {
+        const std::string_view ansi = colour ? AnsiColour(p.colour) : "";
+        out << ansi << p.text << (ansi.empty() ? "" : "\033[0m") << '\n';
+    }
+    if (prints.empty()) return 1;
+    if (prints.front().text.starts_with(kTitle)) return 0;
+    if (prints.front().text == kDamaged) {
+        err << "lusaflex-dict: " << dir << ": ";
+        for (std::size_t i = 1; i < prints.size(); ++i) err << prints[i].text << (i + 1 < prints.size() ? " " : "\n");
+        return 2;
+    }
+    return 1;
+}
+
+}  // namespace lusaflex::tools

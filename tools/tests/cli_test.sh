@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs lusaflex-dict as a user would: the dictionary beside the binary or
+# named by --dir anywhere on the line; exit codes and where messages go.
+set -u
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FALHOU: $*" >&2; exit 1; }
+
+printf 'amar xmi xp amo amas\tamo\nbeber xp bebo\n' >"$work/src.txt"
+"$tool" build "$work/src.txt" "$work" >"$work/out" 2>"$work/err" || fail "build: $(cat "$work/err")"
+grep -qx '2 linhas, 3 registros' "$work/out" || fail "build: $(cat "$work/out")"
+
+out=$("$tool" lookup amo --dir "$work") || fail "lookup --dir depois"
+[ "$(printf '%s\n' "$out" | head -1)" = "Verbo conjugado: AMAR" ] || fail "lookup: $out"
+out=$("$tool" --dir "$work" lookup beber) || fail "lookup --dir antes"
+printf '%s\n' "$out" | grep -q $'\033' && fail "cores fora de um terminal"
+
+# Beside the binary: a copy of the tool in the dictionary's folder.
+cp "$tool" "$work/lusaflex-dict"
+"$work/lusaflex-dict" check >"$work/out" || fail "check ao lado do programa"
+"$work/lusaflex-dict" lookup zebra >"$work/out"
+[ $? -eq 1 ] || fail "não encontrada deve sair com 1"
+grep -q 'Palavra não encontrada!' "$work/out" || fail "relatório: $(cat "$work/out")"
+
+printf 'x' >>"$work/pldef"
+"$work/lusaflex-dict" check >"$work/out" 2>"$work/err"
+[ $? -eq 1 ] || fail "check de índice com fragmento deve sair com 1"
+grep -q "$work/pldef" "$work/err" || fail "check não nomeia o arquivo: $(cat "$work/err")"
+
+"$tool" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || fail "sem comando deve sair com 2"
+grep -q 'uso:' "$work/err" || fail "sem uso"
+"$tool" lookup --dir >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--dir sem pasta deve sair com 2"
+echo ok

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/dictionary_writer.h"
+#include "engine/line_coding.h"
+#include "engine/tests/temp_dir.h"
+#include "tools/commands.h"
+#include "tools/source_file.h"
+
+namespace lusaflex::tools {
+namespace {
+
+using engine::testing::Record;
+using engine::testing::TempDir;
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+template <typename Command>
+ToolRun Capture(Command command) {
+    std::ostringstream out, err;
+    const int code = command(out, err);
+    return {code, out.str(), err.str()};
+}
+
+class DictTool : public ::testing::Test {
+protected:
+    void Build(const std::string& source) {
+        dir.Write("src.txt", source);
+        const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+        ASSERT_EQ(run.code, 0) << run.err;
+    }
+    std::string Dir() const { return dir.path().string(); }
+    ToolRun Lookup(const std::string& word, bool colour = false) {
+        return Capture([&](auto& o, auto& e) { return LookupCommand(Dir(), word, o, e, colour); });
+    }
+    ToolRun Check() { return Capture([&](auto& o, auto& e) { return CheckCommand(Dir(), o, e); }); }
+    ToolRun Dump() { return Capture([&](auto& o, auto& e) { return DumpCommand(Dir(), o, e); }); }
+
+    TempDir dir;
+};
+
+TEST(ParseSource, LinesKeysCommentsAndLineEnds) {
+    std::istringstream in("# comentário\n\namar xp amo amas\tamo amas\r\nfazer xpp fiz\t fiz  fez\t\nir xp vou\n");
+    const SourceFile file = ParseSource(in);
+    ASSERT_EQ(file.lines.size(), 3u);
+    EXPECT_EQ(file.lines[0].number, 3u);
+    EXPECT_EQ(file.lines[0].entry.line, "amar xp amo amas");
+    EXPECT_EQ(file.lines[0].entry.extraKeys, (std::vector<std::string>{"amo", "amas"}));
+    EXPECT_EQ(file.lines[1].entry.extraKeys, (std::vector<std::string>{"fiz", "fez"}));
+    EXPECT_EQ(file.lines[2].number, 5u);
+    EXPECT_TRUE(file.lines[2].entry.extraKeys.empty());
+}
+
+TEST_F(DictTool, LookupPrintsThePaneWithHeadingsColouredOnlyOnRequest) {
+    Build("amar xmi xp amo amas\tamo\n");
+    const ToolRun plain = Lookup("Amo");
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.out, "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas\n");
+    const ToolRun coloured = Lookup("amar", true);
+    EXPECT_EQ(coloured.out,
+              "Verbo conjugado: AMAR\n\033[1;31mINDICATIVO\033[0m\n\033[1;34mPresente\033[0m\namo amas\n");
+    const ToolRun missing = Lookup("zebra");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.out, "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n");
+    EXPECT_EQ(Lookup("a").out, "");
+}
+
+TEST_F(DictTool, LookupShowsDamageAndNamesItOnStderr) {
+    dir.Write("pldef", Record("amar", "500"));
+    dir.Write("lsfbase", engine::EncodePlainLine("amar xp amo") + "\r\n");
+    const ToolRun run = Lookup("amar");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "Dicionário danificado!\npldef, registro 1:\nposição 500 fora de lsfbase.\n");
+    EXPECT_NE(run.err.find(Dir()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("registro 1"), std::string::npos) << run.err;
+}
+
+TEST_F(DictTool, BuildReportsRefusedLinesBySourceLine) {
+    dir.Write("src.txt", "amar xp amo\n# nada\nbeber xp b3bo\nir xp vou\n");
+    const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, dir.File("src.txt") + ":3: beber: contém o caractere '3' do alfabeto de código\n");
+    EXPECT_EQ(run.out, "2 linhas, 2 registros, 1 linhas recusadas\n");
+    EXPECT_EQ(Check().code, 0);
+}
+
+TEST_F(DictTool, BuildNamesAMissingSource) {
+    const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("nada.txt"), Dir(), o, e); });
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("nada.txt"), std::string::npos);
+}
+
+TEST_F(DictTool, DumpListsEveryKeyWithItsLine) {
+    Build("ser xp sou\tsou é\nir xp vou\tvou\n");
+    const ToolRun run = Dump();
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "ir\t13\tir xp vou\n"
+              "ser\t1\tser xp sou\n"
+              "sou\t1\tser xp sou\n"
+              "vou\t13\tir xp vou\n"
+              "é\t1\tser xp sou\n");
+}
+
+TEST_F(DictTool, CheckFindsTheFirstFaultAndSaysWhere) {
+    const std::string line = engine::EncodePlainLine("amar xp amo") + "\r\n";  // 13 bytes
+    struct Case {
+        std::string pldef;
+        std::string lsfbase;
+        std::string fault;  // empty: sound
+    };
+    const Case cases[] = {
+        {Record("abrir", "1") + Record("amar", "00000001"), line, ""},
+        {Record("amar", "1") + "amar", line, "34 bytes, não é múltiplo de 30 (fragmento de 4 bytes no fim)"},
+        {Record("amar", "1") + Record("abrir", "1"), line, "registro 2: \"abrir\" vem depois de \"amar\""},
+        {Record("amar", "1") + Record("amar", "1"), line, "registro 2: \"amar\" repete \"amar\""},
+        {Record("amar", "1") + std::string(30, 'x'), line, "registro 2: não tem \"*\""},
+        {Record("Amar", "1"), line, "registro 1: \"Amar\" não está em minúsculas"},
+        {Record("amar", "0"), line, "registro 1: posição 0 fora de"},
+        {Record("amar", "14"), line, "registro 1: posição 14 fora de"},
+        {Record("amar", "3"), line, "registro 1: a posição 3 não é início de linha"},
+        {Record("amar", "1"), line.substr(0, 12), "registro 1: a linha da posição 1 não termina em CR LF"},
+        {Record("amar", "1"), line.substr(0, 11), "registro 1: a linha da posição 1 não termina em CR LF"},
+        {Record("amar", "1"), engine::EncodePlainLine(" amar") + "\r\n", "não começa por um verbo"},
+    };
+    for (const Case& c : cases) {
+        dir.Write("pldef", c.pldef);
+        dir.Write("lsfbase", c.lsfbase);
+        const ToolRun run = Check();
+        if (c.fault.empty()) {
+            EXPECT_EQ(run.code, 0) << run.err;
+            EXPECT_EQ(run.out, "ok: 2 registros\n");
+        } else {
+            EXPECT_EQ(run.code, 1) << c.fault;
+            EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(dir.File("pldef")), std::string::npos) << run.err;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lusaflex::tools
