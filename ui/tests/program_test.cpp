@@ -3,9 +3,9 @@
 #include "ui/program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "engine/dictionary_writer.h"
@@ -20,7 +20,7 @@ class ProgramTest : public ::testing::Test {
   protected:
     ProgramTest()
         : dir_(fs::temp_directory_path() /
-               ("lusaflex-ui-" + std::to_string(::getpid()) + "-" +
+               ("lusaflex-ui-" + std::to_string(std::random_device{}()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::create_directories(dir_);
         engine::WriteDictionary({{"fazer xmi xp faço fazes faz fazemos fazeis fazem", {"fizemos"}}},
