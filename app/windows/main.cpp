@@ -1,0 +1,84 @@
+// Vorlan.exe: the Win32 windows and services composed with the program, the
+// companion controls' events handed to the main window's handlers, and the
+// message loop every handler runs on.
+#include "ui/form1_layout.h"
+#include "ui/form2_layout.h"
+#include "ui/program.h"
+
+#include "platform/win32/event_sink.h"
+#include "platform/win32/input_hook_win32.h"
+#include "platform/win32/launcher_win32.h"
+#include "platform/win32/main_window_win32.h"
+#include "platform/win32/notice_window_win32.h"
+#include "platform/win32/services_win32.h"
+#include "platform/win32/tray_icon_win32.h"
+#include "platform/win32/windows_calls_win32.h"
+
+#include <objbase.h>
+
+namespace {
+
+using namespace lusaflex;
+
+constexpr int kIconResource = 1;
+
+int Run() {
+    win32::ApplicationWin32 app;  // first: the instance check is about start time
+    const win32::PixelScale scale = win32::PixelScale::OfScreen();
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
+
+    win32::EventSink sink;
+    win32::MainWindowWin32 form1(ui::Form1Layout(), scale, sink, icon);
+    win32::NoticeWindowWin32 form2(ui::Form2Layout(), scale);
+    win32::InputHookWin32 hook;
+    win32::TrayIconWin32 tray(icon);
+    win32::ClipboardWin32 clipboard([&] { return form1.hwnd(); });
+    win32::ClockWin32 clock;
+    win32::ScreenWin32 screen(scale);
+    win32::DialogsWin32 dialogs([&] { return form1.hwnd(); });
+    win32::LauncherWin32 launcher;
+    win32::WindowsCallsWin32 windows;
+
+    const platform::MainWindowControls controls{
+        form1,
+        form1.Picture("Picture1"),
+        form1.Picture("Picture2"),
+        form1.Picture("Picture3"),
+        form1.Picture("Picture4"),
+        form1.Picture("Picture5"),
+        form1.Text1(),
+        form1.VScroll1(),
+        hook,
+        tray,
+    };
+    const platform::Services services{form2,  app,      clipboard, clock,
+                                      screen, dialogs, launcher,  windows};
+    ui::Program program(controls, services);
+
+    hook.onInputMessage = [&](std::int32_t a, std::int32_t message, std::int32_t keyState,
+                              std::int32_t d) {
+        sink.Raise([&](platform::Form1Events& e) { e.hook20001_InputMessage(a, message, keyState, d); });
+    };
+    tray.onActivate = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayActivate(); }); };
+    tray.onMenu = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayMenu(); }); };
+
+    sink.Attach(&program.events());
+    sink.Raise([](platform::Form1Events& e) { e.Form_Load(); });
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    sink.Attach(nullptr);
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const int code = Run();
+    CoUninitialize();
+    return code;
+}

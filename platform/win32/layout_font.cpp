@@ -1,0 +1,63 @@
+#include "platform/win32/layout_font.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "platform/win32/utf16.h"
+
+namespace lusaflex::win32 {
+namespace {
+
+// Wine ships none of the old serif raster faces; the layout's serif face then
+// falls back to a serif face with the same metrics class, not to the sans default.
+struct Substitutes {
+    std::string_view face;
+    std::array<const wchar_t*, 3> candidates;
+};
+constexpr std::array kSubstitutes{
+    Substitutes{"MS Serif", {L"Times New Roman", L"Liberation Serif", L"DejaVu Serif"}},
+    Substitutes{"MS Sans Serif", {L"Microsoft Sans Serif", L"Tahoma", L"Liberation Sans"}},
+    Substitutes{"Arial", {L"Liberation Sans", L"DejaVu Sans", L"Tahoma"}},
+};
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool Installed(const std::wstring& face) {
+    if (face.empty() || face.size() >= LF_FACESIZE) return false;
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    face.copy(query.lfFaceName, face.size());
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &query, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+}  // namespace
+
+std::wstring AvailableFace(const std::string& face) {
+    const std::wstring wide = Widen(face);
+    if (Installed(wide)) return wide;
+    for (const auto& entry : kSubstitutes) {
+        if (entry.face != face) continue;
+        for (const wchar_t* candidate : entry.candidates) {
+            if (Installed(candidate)) return candidate;
+        }
+    }
+    return wide;  // the font mapper picks its own nearest match
+}
+
+HFONT CreateLayoutFont(const platform::FontSpec& spec, const PixelScale& scale) {
+    const int height = -static_cast<int>(std::lround(spec.points * scale.DpiY() / 72.0));
+    const std::wstring face = AvailableFace(spec.name);
+    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+}  // namespace lusaflex::win32

@@ -1,0 +1,16 @@
+#pragma once
+// Fonts of a form description, made at the screen's resolution. A face the
+// system lacks is replaced by the nearest one it has of the same family.
+#include "platform/layout.h"
+#include "platform/win32/pixel_scale.h"
+#include "platform/win32/win32_api.h"
+
+namespace lusaflex::win32 {
+
+// Western (ANSI) character set, weight 700 when bold. The caller owns the font.
+HFONT CreateLayoutFont(const platform::FontSpec& spec, const PixelScale& scale);
+
+// The face asked for, or the first substitute that is installed.
+std::wstring AvailableFace(const std::string& face);
+
+}  // namespace lusaflex::win32

@@ -1,0 +1,314 @@
+#include "platform/win32/main_window_win32.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/failure.h"
+#include "platform/win32/layout_font.h"
+#include "platform/win32/menu_dispatch.h"
+#include "platform/win32/utf16.h"
+
+namespace lusaflex::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"LusaflexForm1";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr std::int16_t vbFormControlMenu = 0;
+constexpr std::int16_t vbAppWindows = 2;
+
+using platform::Form1Events;
+using MouseHandler = void (Form1Events::*)(std::int16_t, std::int16_t, platform::Twips,
+                                           platform::Twips);
+using ClickHandler = void (Form1Events::*)();
+
+// Which of Form1's handlers each picture box raises.
+struct PictureEvents {
+    std::string_view name;
+    MouseHandler mouseMove;
+    MouseHandler mouseDown;  // nullptr: not handled
+    ClickHandler click;      // nullptr: not handled
+};
+constexpr std::array kPictureEvents{
+    PictureEvents{"Picture1", &Form1Events::Picture1_MouseMove, &Form1Events::Picture1_MouseDown,
+                  nullptr},
+    PictureEvents{"Picture2", &Form1Events::Picture2_MouseMove, nullptr, nullptr},
+    PictureEvents{"Picture3", &Form1Events::Picture3_MouseMove, nullptr,
+                  &Form1Events::Picture3_Click},
+    PictureEvents{"Picture4", &Form1Events::Picture4_MouseMove, nullptr,
+                  &Form1Events::Picture4_Click},
+    PictureEvents{"Picture5", &Form1Events::Picture5_MouseMove, nullptr,
+                  &Form1Events::Picture5_Click},
+};
+
+}  // namespace
+
+DWORD FormStyle(const platform::FormLayout& layout) {
+    DWORD style = WS_POPUP | WS_CLIPCHILDREN;
+    style |= layout.frame == platform::FrameStyle::Sizable ? WS_THICKFRAME : WS_DLGFRAME;
+    if (layout.titleBar) style |= WS_CAPTION | WS_SYSMENU;
+    return style;
+}
+
+DWORD FormExStyle(const platform::FormLayout& layout) {
+    return layout.taskbarButton ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+}
+
+MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const PixelScale& scale,
+                                 EventSink& sink, HICON icon)
+    : layout_(layout), scale_(scale), sink_(sink) {
+    background_ = CreateSolidBrush(layout_.backColour);
+    const wchar_t* cls = WindowClass(kClassName, background_, icon, CS_OWNDC);
+    RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
+    AdjustWindowRectEx(&outer, FormStyle(layout_), FALSE, FormExStyle(layout_));
+    hwnd_ = CreateTargetWindow(*this, FormExStyle(layout_), cls, Widen(layout_.name).c_str(),
+                               FormStyle(layout_), 0, 0, outer.right - outer.left,
+                               outer.bottom - outer.top, nullptr);
+    if (!hwnd_) throw std::runtime_error("Form1: CreateWindowEx falhou");
+    dc_ = GetDC(hwnd_);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    clientSize_ = SIZE{client.right, client.bottom};
+    BuildControls();
+    WireEvents();
+}
+
+MainWindowWin32::~MainWindowWin32() {
+    pictures_.clear();
+    text1_.reset();
+    vscroll1_.reset();
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    for (HFONT font : fonts_) DeleteObject(font);
+    DeleteObject(background_);
+}
+
+void MainWindowWin32::BuildControls() {
+    std::vector<HWND> stacking;  // front to back
+    for (const auto& control : layout_.controls) {
+        HFONT font = CreateLayoutFont(control.font.value_or(layout_.font), scale_);
+        fonts_.push_back(font);
+        switch (control.kind) {
+        case platform::ControlKind::PictureBox:
+            pictures_.push_back(std::make_unique<PictureBoxWin32>(hwnd_, control, scale_, font));
+            stacking.push_back(pictures_.back()->hwnd());
+            break;
+        case platform::ControlKind::TextBox:
+            text1_ = std::make_unique<TextBoxWin32>(hwnd_, control, scale_, font);
+            stacking.push_back(text1_->hwnd());
+            break;
+        case platform::ControlKind::VScrollBar:
+            vscroll1_ = std::make_unique<ScrollBarWin32>(hwnd_, control, scale_);
+            stacking.push_back(vscroll1_->hwnd());
+            break;
+        case platform::ControlKind::Timer:
+            SetTimer(hwnd_, kTimer1, static_cast<UINT>(control.intervalMs), nullptr);
+            break;
+        case platform::ControlKind::InputHook:
+        case platform::ControlKind::TrayIcon:
+            break;  // companion controls draw nothing
+        }
+    }
+    if (!text1_ || !vscroll1_) throw std::runtime_error("Form1: Text1 ou VScroll1 ausente");
+    // Sending each to the bottom in front-to-back order leaves the last (the
+    // result pane) behind everything.
+    for (HWND child : stacking) {
+        SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindowWin32::WireEvents() {
+    for (const auto& events : kPictureEvents) {
+        PictureBoxWin32& box = Picture(events.name);
+        box.onMouseMove = [this, handler = events.mouseMove](const MouseArgs& a) {
+            sink_.Raise([&](Form1Events& e) { (e.*handler)(a.button, a.shift, a.x, a.y); });
+        };
+        if (events.mouseDown) {
+            box.onMouseDown = [this, handler = events.mouseDown](const MouseArgs& a) {
+                sink_.Raise([&](Form1Events& e) { (e.*handler)(a.button, a.shift, a.x, a.y); });
+            };
+        }
+        if (events.click) {
+            box.onClick = [this, handler = events.click] {
+                sink_.Raise([&](Form1Events& e) { (e.*handler)(); });
+            };
+        }
+    }
+    text1_->onKeyPress = [this](std::int16_t& keyAscii) {
+        sink_.Raise([&](Form1Events& e) { e.Text1_KeyPress(keyAscii); });
+    };
+    vscroll1_->onChange = [this] { sink_.Raise([](Form1Events& e) { e.VScroll1_Change(); }); };
+    vscroll1_->onScroll = [this] { sink_.Raise([](Form1Events& e) { e.VScroll1_Scroll(); }); };
+}
+
+PictureBoxWin32& MainWindowWin32::Picture(std::string_view name) {
+    std::size_t i = 0;
+    for (const auto& control : layout_.controls) {
+        if (control.kind != platform::ControlKind::PictureBox) continue;
+        if (control.name == name) return *pictures_.at(i);
+        ++i;
+    }
+    throw std::runtime_error("Form1: não há " + std::string(name));
+}
+
+void MainWindowWin32::Show() {
+    if (state_ == platform::kMinimized) {
+        ShowWindow(hwnd_, SW_SHOWMINIMIZED);
+    } else if (IsIconic(hwnd_)) {
+        ShowWindow(hwnd_, SW_RESTORE);
+    } else {
+        ShowWindow(hwnd_, SW_SHOW);
+    }
+    UpdateWindow(hwnd_);
+}
+
+void MainWindowWin32::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+
+bool MainWindowWin32::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+
+std::int16_t MainWindowWin32::WindowState() const { return state_; }
+
+void MainWindowWin32::SetWindowState(std::int16_t state) {
+    if (state == state_) return;
+    if (!Visible()) {
+        // A hidden window keeps its state until shown; the change is still one.
+        state_ = state;
+        sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
+        return;
+    }
+    ShowWindow(hwnd_, state == platform::kMinimized   ? SW_MINIMIZE
+                      : state == platform::kMaximized ? SW_MAXIMIZE
+                                                      : SW_RESTORE);
+    state_ = state;  // WM_SIZE has raised Form_Resize by now
+}
+
+RECT MainWindowWin32::WindowRect() const {
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return r;
+}
+
+void MainWindowWin32::MoveTo(int x, int y) {
+    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+platform::Twips MainWindowWin32::Left() const { return scale_.TwipsX(WindowRect().left); }
+void MainWindowWin32::SetLeft(platform::Twips left) { MoveTo(scale_.X(left), WindowRect().top); }
+platform::Twips MainWindowWin32::Top() const { return scale_.TwipsY(WindowRect().top); }
+void MainWindowWin32::SetTop(platform::Twips top) { MoveTo(WindowRect().left, scale_.Y(top)); }
+
+platform::Twips MainWindowWin32::Width() const {
+    const RECT r = WindowRect();
+    return scale_.TwipsX(r.right - r.left);
+}
+
+platform::Twips MainWindowWin32::Height() const {
+    const RECT r = WindowRect();
+    return scale_.TwipsY(r.bottom - r.top);
+}
+
+platform::Twips MainWindowWin32::ScaleHeight() const { return scale_.TwipsY(clientSize_.cy); }
+
+void MainWindowWin32::SetMousePointer(std::int16_t pointer) {
+    pointer_ = pointer;
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(
+                                       pointer_ == platform::kHourglass ? IDC_WAIT : IDC_ARROW)));
+}
+
+void MainWindowWin32::PopupMenu(platform::Menu menu) {
+    const platform::MenuLayout* found = nullptr;
+    for (const auto& m : layout_.menus) {
+        if (m.id == menu) found = &m;
+    }
+    if (!found) throw platform::PlatformError("Form1: menu ausente");
+    HMENU popup = CreatePopupMenu();
+    for (std::size_t i = 0; i < found->items.size(); ++i) {
+        AppendMenuW(popup, MF_STRING, i + 1, Widen(found->items[i].caption).c_str());
+    }
+    POINT at;
+    GetCursorPos(&at);
+    // Without being the foreground window the menu would not close when the
+    // user clicks elsewhere.
+    SetForegroundWindow(hwnd_);
+    const auto chosen = static_cast<std::size_t>(
+        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN |
+                                  TPM_RIGHTBUTTON,
+                       at.x, at.y, 0, hwnd_, nullptr));
+    PostMessageW(hwnd_, WM_NULL, 0, 0);
+    DestroyMenu(popup);
+    if (chosen == 0 || chosen > found->items.size()) return;
+    const platform::MenuItemLayout& item = found->items[chosen - 1];
+    sink_.Raise([&](Form1Events& e) { ClickMenuItem(e, item); });
+}
+
+platform::WindowHandle MainWindowWin32::hWnd() const {
+    return reinterpret_cast<platform::WindowHandle>(hwnd_);
+}
+
+platform::DeviceContext MainWindowWin32::hDC() const {
+    return reinterpret_cast<platform::DeviceContext>(dc_);
+}
+
+void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
+    std::int16_t state = state_;
+    if (kind == SIZE_MINIMIZED) state = platform::kMinimized;
+    if (kind == SIZE_RESTORED) state = platform::kNormal;
+    if (kind == SIZE_MAXIMIZED) state = platform::kMaximized;
+    const SIZE client{LOWORD(size), HIWORD(size)};
+    const bool sizeChanged = client.cx != clientSize_.cx || client.cy != clientSize_.cy;
+    if (kind != SIZE_MINIMIZED) clientSize_ = client;
+    if (state == state_ && !sizeChanged) return;
+    state_ = state;
+    sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
+}
+
+void MainWindowWin32::Unload(std::int16_t reason) {
+    if (unloaded_) return;
+    std::int16_t cancel = 0;
+    sink_.Raise([&](Form1Events& e) { e.Form_QueryUnload(cancel, reason); });
+    if (cancel != 0) return;
+    unloaded_ = true;
+    KillTimer(hwnd_, kTimer1);
+    ShowWindow(hwnd_, SW_HIDE);
+    sink_.Raise([](Form1Events& e) { e.Form_Terminate(); });
+    sink_.Attach(nullptr);  // no handler runs once the form is gone
+    PostQuitMessage(0);
+}
+
+LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_TIMER:
+        if (wParam == kTimer1) sink_.Raise([](Form1Events& e) { e.Timer1_Timer(); });
+        return 0;
+    case WM_VSCROLL:
+        if (vscroll1_ && reinterpret_cast<HWND>(lParam) == vscroll1_->hwnd()) {
+            vscroll1_->HandleScroll(LOWORD(wParam));
+        }
+        return 0;
+    case WM_CTLCOLOREDIT:
+        if (text1_ && reinterpret_cast<HWND>(lParam) == text1_->hwnd()) {
+            return text1_->Colours(reinterpret_cast<HDC>(wParam));
+        }
+        break;
+    case WM_SIZE:
+        OnSize(wParam, lParam);
+        return 0;
+    case WM_SETCURSOR:
+        if (pointer_ == platform::kHourglass) {
+            SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        Unload(vbFormControlMenu);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam) Unload(vbAppWindows);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace lusaflex::win32

@@ -1,0 +1,80 @@
+#pragma once
+// The main window (Form1) built from its form description: a popup with a
+// thin fixed frame, no caption and no taskbar button, its picture boxes, the
+// search entry and the scroll bar as child windows stacked as described, the
+// 200 ms timer, and the popup menus. Native events become Form1's handlers.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/win32/event_sink.h"
+#include "platform/win32/picture_box_win32.h"
+#include "platform/win32/scroll_bar_win32.h"
+#include "platform/win32/text_box_win32.h"
+#include "platform/win32/window_class.h"
+
+namespace lusaflex::win32 {
+
+// Window styles for a form description (exposed for the notice window).
+DWORD FormStyle(const platform::FormLayout& layout);
+DWORD FormExStyle(const platform::FormLayout& layout);
+
+class MainWindowWin32 final : public platform::Form, private MessageTarget {
+public:
+    MainWindowWin32(const platform::FormLayout& layout, const PixelScale& scale, EventSink& sink,
+                    HICON icon);
+    ~MainWindowWin32() override;
+    MainWindowWin32(const MainWindowWin32&) = delete;
+    MainWindowWin32& operator=(const MainWindowWin32&) = delete;
+
+    PictureBoxWin32& Picture(std::string_view name);
+    TextBoxWin32& Text1() { return *text1_; }
+    ScrollBarWin32& VScroll1() { return *vscroll1_; }
+    HWND hwnd() const { return hwnd_; }
+
+    void Show() override;
+    void Hide() override;
+    bool Visible() const override;
+    std::int16_t WindowState() const override;
+    void SetWindowState(std::int16_t state) override;
+    platform::Twips Left() const override;
+    void SetLeft(platform::Twips left) override;
+    platform::Twips Top() const override;
+    void SetTop(platform::Twips top) override;
+    platform::Twips Width() const override;
+    platform::Twips Height() const override;
+    platform::Twips ScaleHeight() const override;
+    void SetMousePointer(std::int16_t pointer) override;
+    void PopupMenu(platform::Menu menu) override;
+    platform::WindowHandle hWnd() const override;
+    platform::DeviceContext hDC() const override;
+
+private:
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void BuildControls();
+    void WireEvents();
+    void MoveTo(int x, int y);
+    RECT WindowRect() const;
+    void OnSize(WPARAM kind, LPARAM size);
+    void Unload(std::int16_t reason);
+
+    const platform::FormLayout& layout_;
+    const PixelScale& scale_;
+    EventSink& sink_;
+    HWND hwnd_ = nullptr;
+    HDC dc_ = nullptr;
+    HBRUSH background_ = nullptr;
+    std::vector<HFONT> fonts_;
+    std::vector<std::unique_ptr<PictureBoxWin32>> pictures_;
+    std::unique_ptr<TextBoxWin32> text1_;
+    std::unique_ptr<ScrollBarWin32> vscroll1_;
+    std::int16_t state_ = platform::kNormal;
+    SIZE clientSize_{};
+    std::int16_t pointer_ = platform::kDefaultPointer;
+    bool unloaded_ = false;
+};
+
+}  // namespace lusaflex::win32

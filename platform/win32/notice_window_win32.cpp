@@ -1,0 +1,73 @@
+#include "platform/win32/notice_window_win32.h"
+
+#include "platform/failure.h"
+#include "platform/win32/layout_font.h"
+#include "platform/win32/main_window_win32.h"
+#include "platform/win32/utf16.h"
+
+namespace lusaflex::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"LusaflexForm2";
+
+}  // namespace
+
+NoticeWindowWin32::NoticeWindowWin32(const platform::FormLayout& layout, const PixelScale& scale)
+    : layout_(layout), scale_(scale) {}
+
+NoticeWindowWin32::~NoticeWindowWin32() { Unload(); }
+
+void NoticeWindowWin32::Show() {
+    if (!hwnd_) {
+        font_ = CreateLayoutFont(layout_.font, scale_);
+        canvas_ = std::make_unique<Canvas>(scale_, font_, layout_.backColour, layout_.foreColour);
+        const int width = scale_.X(layout_.clientWidth), height = scale_.Y(layout_.clientHeight);
+        canvas_->Resize(width, height);
+        cursor_ = {};
+        RECT outer{0, 0, width, height};
+        const DWORD style = FormStyle(layout_), exStyle = FormExStyle(layout_) | WS_EX_TOPMOST;
+        AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+        const int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
+        const int x = (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2;
+        const int y = (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2;
+        hwnd_ = CreateTargetWindow(*this, exStyle, WindowClass(kClassName, nullptr, nullptr, 0),
+                                   Widen(layout_.name).c_str(), style, x, y, outerWidth,
+                                   outerHeight, nullptr);
+        if (!hwnd_) throw platform::PlatformError("Form2: CreateWindowEx falhou");
+    }
+    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    UpdateWindow(hwnd_);
+}
+
+void NoticeWindowWin32::Print(std::string_view text) {
+    if (!canvas_) throw platform::PlatformError("Form2: a janela não está carregada");
+    canvas_->Print(text, cursor_);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    UpdateWindow(hwnd_);
+}
+
+void NoticeWindowWin32::Unload() {
+    if (hwnd_) DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    canvas_.reset();
+    if (font_) DeleteObject(font_);
+    font_ = nullptr;
+}
+
+LRESULT NoticeWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (canvas_) canvas_->PaintTo(dc, ps.rcPaint);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace lusaflex::win32

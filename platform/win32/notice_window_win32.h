@@ -1,0 +1,37 @@
+#pragma once
+// The start-up notice (Form2): a bare strip centred on the screen. What is
+// printed is painted at once, since start-up runs no message loop meanwhile.
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/win32/canvas.h"
+#include "platform/win32/window_class.h"
+
+namespace lusaflex::win32 {
+
+class NoticeWindowWin32 final : public platform::NoticeWindow, private MessageTarget {
+public:
+    NoticeWindowWin32(const platform::FormLayout& layout, const PixelScale& scale);
+    ~NoticeWindowWin32() override;
+    NoticeWindowWin32(const NoticeWindowWin32&) = delete;
+    NoticeWindowWin32& operator=(const NoticeWindowWin32&) = delete;
+
+    void Show() override;
+    void Print(std::string_view text) override;
+    void Unload() override;
+
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    const platform::FormLayout& layout_;
+    const PixelScale& scale_;
+    HFONT font_ = nullptr;
+    std::unique_ptr<Canvas> canvas_;
+    platform::PrintCursor cursor_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace lusaflex::win32

@@ -1,0 +1,66 @@
+#pragma once
+// A picture box: a child window over a backing bitmap that keeps what the
+// program drew. Reports pointer moves, presses and clicks (press and release
+// of the left button inside the box) in twips from its top-left corner.
+#include <cstdint>
+#include <functional>
+
+#include "platform/layout.h"
+#include "platform/picture_box.h"
+#include "platform/win32/canvas.h"
+#include "platform/win32/window_class.h"
+
+namespace lusaflex::win32 {
+
+// Button and Shift arguments of the mouse events, as the forms runtime gives them.
+struct MouseArgs {
+    std::int16_t button = 0;  // 1 left, 2 right, 4 middle
+    std::int16_t shift = 0;   // 1 SHIFT, 2 CTRL, 4 ALT
+    platform::Twips x = 0;
+    platform::Twips y = 0;
+};
+
+class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget {
+public:
+    PictureBoxWin32(HWND parent, const platform::ControlLayout& layout, const PixelScale& scale,
+                    HFONT font);
+    ~PictureBoxWin32() override;
+
+    std::function<void(const MouseArgs&)> onMouseMove;
+    std::function<void(const MouseArgs&)> onMouseDown;
+    std::function<void()> onClick;
+
+    HWND hwnd() const { return hwnd_; }
+
+    void Cls() override;
+    void Print(std::string_view text) override;
+    platform::Twips CurrentX() const override { return cursor_.x; }
+    void SetCurrentX(platform::Twips x) override { cursor_.x = x; }
+    platform::Twips CurrentY() const override { return cursor_.y; }
+    void SetCurrentY(platform::Twips y) override { cursor_.y = y; }
+    platform::Colour ForeColor() const override { return canvas_.ForeColor(); }
+    void SetForeColor(platform::Colour colour) override { canvas_.SetForeColor(colour); }
+    void FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
+                 platform::Colour colour) override;
+    platform::Twips TextHeight() const override { return canvas_.LineHeight(); }
+    platform::Twips Width() const override { return width_; }
+    platform::Twips Height() const override { return height_; }
+    void SetHeight(platform::Twips height) override;
+    platform::Twips Top() const override { return top_; }
+    void SetTop(platform::Twips top) override;
+
+private:
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    MouseArgs Args(WPARAM wParam, LPARAM lParam, std::int16_t button) const;
+
+    const PixelScale& scale_;
+    Canvas canvas_;
+    platform::PrintCursor cursor_;
+    platform::Twips left_, top_, width_, height_;
+    HWND hwnd_ = nullptr;
+};
+
+// The shift argument for the keys held now.
+std::int16_t ShiftState();
+
+}  // namespace lusaflex::win32

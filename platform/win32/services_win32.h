@@ -1,0 +1,76 @@
+#pragma once
+// The system's services on Win32: clipboard, time of day, screen, message
+// box and beep, the program's own directory and single instance.
+#include <functional>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/screen.h"
+#include "platform/win32/pixel_scale.h"
+#include "platform/win32/win32_api.h"
+
+namespace lusaflex::win32 {
+
+// CF_UNICODETEXT. Another program may hold the clipboard for a moment: the
+// open is retried briefly before the call fails.
+class ClipboardWin32 final : public platform::Clipboard {
+public:
+    explicit ClipboardWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
+    void Clear() override;
+    std::string GetText() override;
+
+private:
+    void Open();
+    std::function<HWND()> owner_;
+};
+
+class ClockWin32 final : public platform::Clock {
+public:
+    float SecondsSinceMidnight() override;
+};
+
+class ScreenWin32 final : public platform::Screen {
+public:
+    explicit ScreenWin32(const PixelScale& scale) : scale_(scale) {}
+    platform::Twips Width() const override;
+    platform::Twips Height() const override;
+
+private:
+    const PixelScale& scale_;
+};
+
+class DialogsWin32 final : public platform::Dialogs {
+public:
+    explicit DialogsWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
+    std::int16_t MsgBox(std::string_view prompt, std::int16_t buttons,
+                        std::string_view title) override;
+    void Beep() override;
+
+private:
+    std::function<HWND()> owner_;
+};
+
+// Single instance through a named mutex taken at construction, so that the
+// answer is about instances running when this one started.
+class ApplicationWin32 final : public platform::Application {
+public:
+    ApplicationWin32();
+    ~ApplicationWin32() override;
+    std::string Path() const override;
+    bool PrevInstance() const override { return prevInstance_; }
+    void ChangeDirectory(const std::string& dir) override;
+    void DoEvents() override;
+    void End() override;
+
+private:
+    HANDLE mutex_ = nullptr;
+    bool prevInstance_ = false;
+};
+
+// The directory holding the program file, as UTF-16, without a trailing "\".
+std::wstring ProgramDirectory();
+
+}  // namespace lusaflex::win32

@@ -1,0 +1,43 @@
+#pragma once
+// The search entry: a single-line edit control whose typed characters are
+// offered to a key-press handler first, which may change or swallow them.
+#include <cstdint>
+#include <functional>
+
+#include "platform/layout.h"
+#include "platform/text_box.h"
+#include "platform/win32/pixel_scale.h"
+#include "platform/win32/win32_api.h"
+
+namespace lusaflex::win32 {
+
+class TextBoxWin32 final : public platform::TextBox {
+public:
+    TextBoxWin32(HWND parent, const platform::ControlLayout& layout, const PixelScale& scale,
+                 HFONT font);
+    ~TextBoxWin32() override;
+    TextBoxWin32(const TextBoxWin32&) = delete;
+    TextBoxWin32& operator=(const TextBoxWin32&) = delete;
+
+    // keyAscii in/out; 0 swallows the character.
+    std::function<void(std::int16_t&)> onKeyPress;
+
+    HWND hwnd() const { return hwnd_; }
+    // The colours of WM_CTLCOLOREDIT for this box.
+    LRESULT Colours(HDC dc) const;
+
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    void SetFocus() override;
+
+private:
+    static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    HWND hwnd_ = nullptr;
+    WNDPROC editProc_ = nullptr;
+    HBRUSH background_ = nullptr;
+    COLORREF backColour_;
+    COLORREF textColour_;
+};
+
+}  // namespace lusaflex::win32

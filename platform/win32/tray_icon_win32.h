@@ -1,0 +1,46 @@
+#pragma once
+// The tray-icon control: one icon in the notification area, owned by a hidden
+// window of its own that hears the icon's clicks and the taskbar's restart
+// (TaskbarCreated), after which the icon is put back.
+#include <functional>
+#include <string>
+
+#include "platform/tray_icon.h"
+#include "platform/win32/window_class.h"
+
+#include <shellapi.h>
+
+namespace lusaflex::win32 {
+
+class TrayIconWin32 final : public platform::TrayIcon, private MessageTarget {
+public:
+    // fallbackIcon (borrowed) is shown when the icon file cannot be read.
+    explicit TrayIconWin32(HICON fallbackIcon);
+    ~TrayIconWin32() override;
+    TrayIconWin32(const TrayIconWin32&) = delete;
+    TrayIconWin32& operator=(const TrayIconWin32&) = delete;
+
+    std::function<void()> onActivate;  // left click
+    std::function<void()> onMenu;      // right click
+
+    void SetIconFile(const std::string& path) override;
+    void SetIconTip(std::string_view tip) override;
+    void ShowTrayIcon() override;
+    void RemoveTrayIcon() override;
+
+    bool Shown() const { return shown_; }
+    HWND hwnd() const { return hwnd_; }
+
+private:
+    LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    NOTIFYICONDATAW Data() const;
+
+    HWND hwnd_ = nullptr;
+    HICON fallback_ = nullptr;
+    HICON loaded_ = nullptr;
+    std::wstring tip_;
+    bool shown_ = false;
+    UINT taskbarCreated_ = 0;
+};
+
+}  // namespace lusaflex::win32
