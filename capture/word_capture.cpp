@@ -44,6 +44,8 @@ void WordCapture::hook20001_InputMessage(std::int32_t, std::int32_t message, std
     try {
         RunSequence();
     } catch (const std::exception&) {
+        // A key this sequence pressed would stay down for every other program.
+        ReleaseHeldKeys();
         // The gesture stays off until the user switches it on again.
         Skipping([&] { controls_.hook20001.StopHook(); });
         Skipping([&] { services_.dialogs.Beep(); });
@@ -51,6 +53,7 @@ void WordCapture::hook20001_InputMessage(std::int32_t, std::int32_t message, std
 }
 
 void WordCapture::RunSequence() {
+    held_.clear();
     controls_.hook20001.TakeEvent();
     CaptureBusy = 1;
 
@@ -84,8 +87,8 @@ void WordCapture::RunSequence() {
     lastScan_ = copyScan_;
     const auto copyVk = static_cast<std::uint8_t>(copyKey_);
     const auto copyScan = static_cast<std::uint8_t>(copyScan_);
-    services_.windows.keybd_event(copyVk, copyScan, 0, 0);
-    services_.windows.keybd_event(copyVk, copyScan, platform::KEYEVENTF_KEYUP, 0);
+    Transition(copyVk, copyScan, 0);
+    Transition(copyVk, copyScan, platform::KEYEVENTF_KEYUP);
     SendKey(platform::VK_CONTROL, platform::KEYEVENTF_KEYUP);
 
     RestoreMainWindow(controls_, services_.windows);
@@ -96,7 +99,22 @@ void WordCapture::RunSequence() {
 void WordCapture::SendKey(std::uint8_t vk, std::uint32_t flags) {
     lastScan_ = static_cast<std::int32_t>(
         services_.windows.MapVirtualKeyA(vk, platform::MAPVK_VK_TO_VSC) & 0xFF);
-    services_.windows.keybd_event(vk, static_cast<std::uint8_t>(lastScan_), flags, 0);
+    Transition(vk, static_cast<std::uint8_t>(lastScan_), flags);
+}
+
+void WordCapture::Transition(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
+    services_.windows.keybd_event(vk, scan, flags, 0);
+    std::erase_if(held_, [vk](const HeldKey& key) { return key.vk == vk; });
+    if ((flags & platform::KEYEVENTF_KEYUP) == 0) held_.push_back(HeldKey{vk, scan});
+}
+
+void WordCapture::ReleaseHeldKeys() {
+    while (!held_.empty()) {
+        const HeldKey key = held_.back();
+        held_.pop_back();
+        Skipping(
+            [&] { services_.windows.keybd_event(key.vk, key.scan, platform::KEYEVENTF_KEYUP, 0); });
+    }
 }
 
 void WordCapture::PressKey(std::uint8_t vk) {

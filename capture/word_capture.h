@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "capture/capture_state.h"
 #include "platform/platform.h"
@@ -40,6 +41,8 @@ class WordCapture {
   private:
     void RunSequence();
     void SendKey(std::uint8_t vk, std::uint32_t flags);
+    void Transition(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags);
+    void ReleaseHeldKeys();
     void PressKey(std::uint8_t vk);
     void ClickLeftButton(std::int32_t& unused);
 
@@ -52,6 +55,13 @@ class WordCapture {
     std::int16_t copyKey_ = 0;
     std::int16_t copyScan_ = 0;
     std::int32_t lastScan_ = 0;
+
+    struct HeldKey {
+        std::uint8_t vk;
+        std::uint8_t scan;
+    };
+    // Keys this sequence has pressed and not yet released, in press order.
+    std::vector<HeldKey> held_;
 };
 
 }  // namespace lusaflex::capture

@@ -218,20 +218,39 @@ struct FailureCase {
     const char* what;
     void (*breakIt)(platform::fake::FakeDesktop&);
     const char* failingCall;
+    Calls releases;  // key-ups of the keys the sequence had pressed
 };
 
 const FailureCase kFailures[] = {
-    {"first synthetic key", [](auto& d) { d.windows.FailOn("keybd_event"); },
-     "keybd_event(17,29,2,0)"},
-    {"the click", [](auto& d) { d.windows.FailOn("mouse_event"); }, "mouse_event(2,0,0,0,0)"},
-    {"emptying the clipboard", [](auto& d) { d.clipboard.FailOn("Clear"); }, "Clipboard.Clear"},
-    {"the copy key's look-up", [](auto& d) { d.windows.FailOn("VkKeyScanA"); }, "VkKeyScanA(99)"},
-    {"KeepOnTop", [](auto& d) { d.windows.FailOn("SetWindowPos"); },
-     "SetWindowPos(4660,-1,0,0,0,0,3)"},
-    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "Form1.Show"},
+    {"first synthetic key",
+     [](auto& d) { d.windows.FailOn("keybd_event"); },
+     "keybd_event(17,29,2,0)",
+     {}},
+    {"the click", [](auto& d) { d.windows.FailOn("mouse_event"); }, "mouse_event(2,0,0,0,0)", {}},
+    {"SHIFT half-way",
+     [](auto& d) { d.windows.FailOn("keybd_event", 1, 7); },
+     "keybd_event(16,42,2,0)",
+     {"keybd_event(16,42,2,0)", "keybd_event(17,29,2,0)"}},
+    {"emptying the clipboard",
+     [](auto& d) { d.clipboard.FailOn("Clear"); },
+     "Clipboard.Clear",
+     {"keybd_event(17,29,2,0)"}},
+    {"the copy key's look-up",
+     [](auto& d) { d.windows.FailOn("VkKeyScanA"); },
+     "VkKeyScanA(99)",
+     {"keybd_event(17,29,2,0)"}},
+    {"releasing the copy key",
+     [](auto& d) { d.windows.FailOn("keybd_event", 1, 10); },
+     "keybd_event(67,46,2,0)",
+     {"keybd_event(67,46,2,0)", "keybd_event(17,29,2,0)"}},
+    {"KeepOnTop",
+     [](auto& d) { d.windows.FailOn("SetWindowPos"); },
+     "SetWindowPos(4660,-1,0,0,0,0,3)",
+     {}},
+    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "Form1.Show", {}},
 };
 
-TEST_F(CaptureTest, FailingSequenceStopsTheHookBeepsAndLeavesTheFlags) {
+TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
     for (const auto& c : kFailures) {
         SCOPED_TRACE(c.what);
         platform::fake::FakeDesktop d;
@@ -245,10 +264,13 @@ TEST_F(CaptureTest, FailingSequenceStopsTheHookBeepsAndLeavesTheFlags) {
         w.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
 
         const auto& log = d.log.calls();
-        ASSERT_GE(log.size(), 3u);
-        EXPECT_EQ(log[log.size() - 3], c.failingCall) << "nothing runs after the failing step";
-        EXPECT_EQ(log[log.size() - 2], "hook20001.StopHook");
-        EXPECT_EQ(log[log.size() - 1], "Dialogs.Beep");
+        const int failed = d.log.IndexOf(c.failingCall);
+        ASSERT_GE(failed, 0);
+        Calls expected = c.releases;
+        expected.push_back("hook20001.StopHook");
+        expected.push_back("Dialogs.Beep");
+        EXPECT_EQ(Calls(log.begin() + failed + 1, log.end()), expected)
+            << "nothing of the sequence runs after the failing step";
         EXPECT_FALSE(d.hook20001.running);
         EXPECT_EQ(w.CaptureBusy, 1) << "the pick-up stays idle until the next report";
         EXPECT_EQ(s.CapturePending, 1);
