@@ -22,7 +22,8 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
 std::string DataFile::ReadDataLine(std::int64_t position) const {
     const std::string place = "posição " + std::to_string(position);
     if (position < 1 || static_cast<std::uint64_t>(position) > file_.Size()) {
-        throw DictionaryDamage(path_, place, "fora do arquivo (1 a " + std::to_string(file_.Size()) + ")");
+        throw DictionaryDamage(path_, place,
+                               "fora do arquivo (1 a " + std::to_string(file_.Size()) + ")");
     }
     std::string line;
     auto offset = static_cast<std::uint64_t>(position - 1);

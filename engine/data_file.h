@@ -8,7 +8,7 @@
 namespace lusaflex::engine {
 
 class DataFile {
-public:
+  public:
     // Throws std::runtime_error naming the file when it cannot be opened.
     explicit DataFile(std::string path);
 
@@ -21,7 +21,7 @@ public:
 
     static constexpr std::size_t kMaxLine = 1 << 20;
 
-private:
+  private:
     std::string path_;
     PositionedFile file_;
 };

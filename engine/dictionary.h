@@ -10,7 +10,7 @@ class IndexFile;
 class DataFile;
 
 class Dictionary {
-public:
+  public:
     Dictionary();
     ~Dictionary();
     Dictionary(const Dictionary&) = delete;
@@ -26,7 +26,7 @@ public:
     IndexFile* index();  // nullptr until opened
     DataFile* data();    // nullptr until opened
 
-private:
+  private:
     std::unique_ptr<IndexFile> index_;
     std::unique_ptr<DataFile> data_;
 };

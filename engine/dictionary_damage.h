@@ -7,7 +7,7 @@
 namespace lusaflex::engine {
 
 class DictionaryDamage : public std::runtime_error {
-public:
+  public:
     // file: the file's path; place: e.g. "registro 12" (may be empty);
     // problem: e.g. "não tem \"*\"".
     DictionaryDamage(std::string file, std::string place, std::string problem)
@@ -20,7 +20,7 @@ public:
     const std::string& place() const { return place_; }
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string file_;
     std::string place_;
     std::string problem_;

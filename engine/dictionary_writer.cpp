@@ -35,11 +35,12 @@ std::string CodePointName(char32_t cp) {
 // Why the text cannot be stored in Windows-1252, or nothing.
 std::optional<std::string> EncodingProblem(std::string_view utf8, std::string_view what) {
     const auto cps = DecodeUtf8(utf8);
-    if (!cps) return what.empty() ? "não é UTF-8 válido" : std::string(what) + " não é UTF-8 válido";
+    if (!cps)
+        return what.empty() ? "não é UTF-8 válido" : std::string(what) + " não é UTF-8 válido";
     for (const char32_t cp : *cps) {
         if (!CodePointToCp1252(cp)) {
-            return (what.empty() ? "contém" : std::string(what) + " contém") + " o caractere " + Quoted(cp) +
-                   " (" + CodePointName(cp) + "), fora do Windows-1252";
+            return (what.empty() ? "contém" : std::string(what) + " contém") + " o caractere " +
+                   Quoted(cp) + " (" + CodePointName(cp) + "), fora do Windows-1252";
         }
     }
     return std::nullopt;
@@ -52,7 +53,8 @@ struct Coded {
 };
 
 Coded CodeLine(const std::string& line) {
-    if (line.empty() || line.front() == ' ') return {{}, "linha sem verbo (vazia ou começa por espaço)"};
+    if (line.empty() || line.front() == ' ')
+        return {{}, "linha sem verbo (vazia ou começa por espaço)"};
     if (auto problem = EncodingProblem(line, "")) return {{}, *problem};
     const std::string plain = *Utf8ToCp1252(line);
     for (const char c : plain) {
@@ -61,15 +63,18 @@ Coded CodeLine(const std::string& line) {
         }
     }
     if (const auto tokens = CountTokens(plain); tokens > TokenList::kCapacity) {
-        return {{}, "tem " + std::to_string(tokens) + " palavras; o máximo é " +
-                        std::to_string(TokenList::kCapacity)};
+        return {{},
+                "tem " + std::to_string(tokens) + " palavras; o máximo é " +
+                    std::to_string(TokenList::kCapacity)};
     }
     Coded coded{EncodePlainLine(plain), {}};
     if (const auto cr = coded.stored.find('\r'); cr != std::string::npos) {
         // Stored byte k is plain character n - k after the reversal.
         const std::size_t at = coded.stored.size() - cr;
-        return {{}, "o caractere " + Quoted(Cp1252ToCodePoint(static_cast<unsigned char>(plain[at - 1]))) +
-                        " na posição " + std::to_string(at) + " vira o byte 13 (CR) depois da máscara"};
+        return {{},
+                "o caractere " +
+                    Quoted(Cp1252ToCodePoint(static_cast<unsigned char>(plain[at - 1]))) +
+                    " na posição " + std::to_string(at) + " vira o byte 13 (CR) depois da máscara"};
     }
     return coded;
 }
@@ -82,9 +87,12 @@ struct Key {
 
 Key MakeKey(std::string_view text) {
     Key key{SearchKey(text), {}};
-    if (key.utf8.empty()) key.problem = "chave vazia";
-    else if (key.utf8.find('*') != std::string::npos) key.problem = "a chave '" + key.utf8 + "' contém '*'";
-    else if (auto problem = EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'")) key.problem = *problem;
+    if (key.utf8.empty())
+        key.problem = "chave vazia";
+    else if (key.utf8.find('*') != std::string::npos)
+        key.problem = "a chave '" + key.utf8 + "' contém '*'";
+    else if (auto problem = EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'"))
+        key.problem = *problem;
     return key;
 }
 
@@ -154,7 +162,8 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         if (problem.empty()) problem = CollectKeys(verb, entry.extraKeys, keys);
         const auto position = static_cast<std::int64_t>(data.size()) + 1;
         if (problem.empty() && position > kMaxPosition) {
-            problem = "a posição " + std::to_string(position) + " em lsfbase precisaria de mais de 8 algarismos";
+            problem = "a posição " + std::to_string(position) +
+                      " em lsfbase precisaria de mais de 8 algarismos";
         }
         if (!problem.empty()) {
             report.refused.push_back({verb, problem, e});

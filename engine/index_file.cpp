@@ -23,7 +23,8 @@ IndexRecord IndexFile::ReadIndexRecord(std::int64_t number) const {
     ++reads_;
     const auto offset = static_cast<std::uint64_t>(number - 1) * IndexRecord::kSize;
     if (number < 1 || !file_.IsOpen() ||
-        file_.ReadAt(offset, record.bytes, IndexRecord::kSize) != static_cast<std::int64_t>(IndexRecord::kSize)) {
+        file_.ReadAt(offset, record.bytes, IndexRecord::kSize) !=
+            static_cast<std::int64_t>(IndexRecord::kSize)) {
         throw DictionaryDamage(path_, "registro " + std::to_string(number), "não pôde ser lido");
     }
     return record;

@@ -17,7 +17,7 @@ struct IndexRecord {
 };
 
 class IndexFile {
-public:
+  public:
     // A missing file is an empty index; one that exists but cannot be opened
     // throws std::runtime_error naming it.
     explicit IndexFile(std::string path);
@@ -30,7 +30,7 @@ public:
     // Records read so far; lets callers see what a search costs.
     std::uint64_t reads() const { return reads_; }
 
-private:
+  private:
     std::string path_;
     PositionedFile file_;
     mutable std::uint64_t reads_ = 0;

@@ -33,7 +33,8 @@ void PrintReport(platform::PictureBox& pane, std::initializer_list<std::string_v
 
 void PrintDamage(platform::PictureBox& pane, const DictionaryDamage& damage) {
     const std::string file = std::filesystem::path(damage.file()).filename().string();
-    const std::string where = damage.place().empty() ? file + ":" : file + ", " + damage.place() + ":";
+    const std::string where =
+        damage.place().empty() ? file + ":" : file + ", " + damage.place() + ":";
     PrintReport(pane, {"Dicionário danificado!", where, damage.problem() + "."});
 }
 
@@ -42,7 +43,8 @@ TokenList ReadConjugation(const IndexFile& index, DataFile* data, const FoundRec
     const std::int64_t position = RecordPosition(found.record.view()).value_or(0);
     if (data == nullptr) throw DictionaryDamage("lsfbase", "", "não foi aberto");
     if (position < 1 || static_cast<std::uint64_t>(position) > data->Size()) {
-        throw DictionaryDamage(index.path(), place, "posição " + std::to_string(position) + " fora de lsfbase");
+        throw DictionaryDamage(index.path(), place,
+                               "posição " + std::to_string(position) + " fora de lsfbase");
     }
     return SplitTokens(Cp1252ToUtf8(DecodeDataLine(data->ReadDataLine(position))));
 }
@@ -65,7 +67,8 @@ void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, 
         const IndexFile* index = dictionary.index();
         const auto found = index != nullptr ? SearchIndex(*index, key) : std::nullopt;
         if (!found) {
-            PrintReport(Picture2, {"Palavra não encontrada!", "Verifique grafia, plurais ou derivações."});
+            PrintReport(Picture2,
+                        {"Palavra não encontrada!", "Verifique grafia, plurais ou derivações."});
             return;
         }
         tokens = ReadConjugation(*index, dictionary.data(), *found);

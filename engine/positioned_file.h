@@ -10,7 +10,7 @@
 namespace lusaflex::engine {
 
 class PositionedFile {
-public:
+  public:
     enum class OpenResult { Opened, Missing, Failed };
 
     PositionedFile() = default;
@@ -26,7 +26,7 @@ public:
     // many were read (fewer at the end of the file), or -1 on a read error.
     std::int64_t ReadAt(std::uint64_t offset, char* buffer, std::size_t count) const;
 
-private:
+  private:
     std::intptr_t handle_ = -1;
     std::uint64_t size_ = 0;
 };

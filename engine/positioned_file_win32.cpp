@@ -47,7 +47,8 @@ std::int64_t PositionedFile::ReadAt(std::uint64_t offset, char* buffer, std::siz
         at.Offset = static_cast<DWORD>(where & 0xFFFFFFFFu);
         at.OffsetHigh = static_cast<DWORD>(where >> 32);
         DWORD n = 0;
-        const DWORD want = static_cast<DWORD>(count - done > 0x10000000 ? 0x10000000 : count - done);
+        const DWORD want =
+            static_cast<DWORD>(count - done > 0x10000000 ? 0x10000000 : count - done);
         if (!::ReadFile(AsHandle(handle_), buffer + done, want, &n, &at)) {
             if (::GetLastError() == ERROR_HANDLE_EOF) break;
             return -1;

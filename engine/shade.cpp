@@ -39,9 +39,10 @@ void PaintPaneShade(platform::PictureBox& target, std::int32_t& red, std::int32_
     std::int64_t top = 0;
     std::int64_t bottom = top + bandHeight;
     for (std::int32_t band = 1; band <= shadeBands; ++band) {
-        target.FillBox(0, static_cast<platform::Twips>(top), static_cast<platform::Twips>(width),
-                       static_cast<platform::Twips>(bottom),
-                       platform::Rgb(ColourComponent(red), ColourComponent(green), ColourComponent(blue)));
+        target.FillBox(
+            0, static_cast<platform::Twips>(top), static_cast<platform::Twips>(width),
+            static_cast<platform::Twips>(bottom),
+            platform::Rgb(ColourComponent(red), ColourComponent(green), ColourComponent(blue)));
         red = Darken(red, 2);
         green = Darken(green, 2);
         blue = Darken(blue, 4);

@@ -22,7 +22,7 @@ void PaintPaneShade(platform::PictureBox& target, std::int32_t& red, std::int32_
 
 // The calling sequence every caller uses: base colour set and copied into the
 // working colour, mode 0, the band count; painted only when colourDepth > 8.
-void ShadeBox(platform::PictureBox& target, ShadeState& shade, std::int32_t red,
-              std::int32_t green, std::int32_t blue, std::int16_t bands);
+void ShadeBox(platform::PictureBox& target, ShadeState& shade, std::int32_t red, std::int32_t green,
+              std::int32_t blue, std::int16_t bands);
 
 }  // namespace lusaflex::engine

@@ -97,7 +97,8 @@ char32_t LowerCase(char32_t cp) {
     if (cp == 0x178) return 0xFF;
     // Pairs start on even code points here, on odd ones in the two middle runs.
     const bool oddUpper = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-    const bool evenUpper = (cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+    const bool evenUpper =
+        (cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
     if (oddUpper && (cp & 1) == 1) return cp + 1;
     if (evenUpper && (cp & 1) == 0) return cp + 1;
     return cp;
@@ -112,7 +113,8 @@ char32_t UpperCase(char32_t cp) {
     if (cp == 0x131) return U'I';
     if (cp == 0x17F) return U'S';
     const bool oddUpper = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-    const bool evenUpper = (cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+    const bool evenUpper =
+        (cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
     if (oddUpper && (cp & 1) == 0) return cp - 1;
     if (evenUpper && (cp & 1) == 1) return cp - 1;
     return cp;

@@ -9,7 +9,8 @@
 
 namespace lusaflex::tools {
 
-int BuildCommand(const std::string& source, const std::string& dir, std::ostream& out, std::ostream& err) {
+int BuildCommand(const std::string& source, const std::string& dir, std::ostream& out,
+                 std::ostream& err) {
     std::ifstream in(source, std::ios::binary);
     if (!in) {
         err << "lusaflex-dict: " << source << ": não foi possível ler\n";
@@ -27,8 +28,8 @@ int BuildCommand(const std::string& source, const std::string& dir, std::ostream
         return 2;
     }
     for (const engine::RefusedLine& refused : report.refused) {
-        err << source << ':' << parsed.lines[refused.entry].number << ": " << refused.verb << ": " << refused.reason
-            << '\n';
+        err << source << ':' << parsed.lines[refused.entry].number << ": " << refused.verb << ": "
+            << refused.reason << '\n';
     }
     out << report.lines << " linhas, " << report.records << " registros";
     if (!report.refused.empty()) out << ", " << report.refused.size() << " linhas recusadas";

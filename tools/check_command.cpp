@@ -30,14 +30,16 @@ std::string ReadWhole(const std::string& path) {
 
 // The line at position must start a line and end in CR LF, and decode into
 // a verb and at most 100 tokens.
-void CheckLine(const std::string& data, const engine::DataFile& file, std::int64_t position, const std::string& where) {
+void CheckLine(const std::string& data, const engine::DataFile& file, std::int64_t position,
+               const std::string& where) {
     const auto at = static_cast<std::size_t>(position - 1);
     if (at != 0 && (at < 2 || data.compare(at - 2, 2, "\r\n") != 0)) {
         throw Fault(where + ": a posição " + std::to_string(position) + " não é início de linha");
     }
     const std::string stored = file.ReadDataLine(position);
     if (data.compare(at + stored.size(), 2, "\r\n") != 0) {
-        throw Fault(where + ": a linha da posição " + std::to_string(position) + " não termina em CR LF");
+        throw Fault(where + ": a linha da posição " + std::to_string(position) +
+                    " não termina em CR LF");
     }
     const std::string plain = engine::DecodeDataLine(stored);
     if (engine::CountTokens(plain) > engine::TokenList::kCapacity) {
@@ -45,7 +47,8 @@ void CheckLine(const std::string& data, const engine::DataFile& file, std::int64
                     std::to_string(engine::CountTokens(plain)) + " palavras, mais que 100");
     }
     if (plain.empty() || plain.front() == ' ') {
-        throw Fault(where + ": a linha da posição " + std::to_string(position) + " não começa por um verbo");
+        throw Fault(where + ": a linha da posição " + std::to_string(position) +
+                    " não começa por um verbo");
     }
 }
 
@@ -55,8 +58,9 @@ std::size_t Check(const std::string& dir) {
     const std::string indexBytes = ReadWhole(pldef);
     const std::string data = ReadWhole(lsfbase);
     if (const auto rest = indexBytes.size() % engine::IndexRecord::kSize; rest != 0) {
-        throw Fault(pldef + ": " + std::to_string(indexBytes.size()) + " bytes, não é múltiplo de 30 (fragmento de " +
-                    std::to_string(rest) + " bytes no fim)");
+        throw Fault(pldef + ": " + std::to_string(indexBytes.size()) +
+                    " bytes, não é múltiplo de 30 (fragmento de " + std::to_string(rest) +
+                    " bytes no fim)");
     }
     const engine::IndexFile index(pldef);
     const engine::DataFile file(lsfbase);
@@ -70,17 +74,19 @@ std::size_t Check(const std::string& dir) {
         if (!verb) throw Fault(where + ": não tem \"*\"");
         if (verb->empty()) throw Fault(where + ": verbo vazio");
         if (engine::SearchKey(*verb) != *verb) {
-            throw Fault(where + ": \"" + *verb + "\" não está em minúsculas ou passa de 21 caracteres");
+            throw Fault(where + ": \"" + *verb +
+                        "\" não está em minúsculas ou passa de 21 caracteres");
         }
         if (previous && *previous >= *verb) {
-            throw Fault(where + ": \"" + *verb + "\" " + (*previous == *verb ? "repete" : "vem depois de") +
-                        " \"" + *previous + "\" do registro anterior");
+            throw Fault(where + ": \"" + *verb + "\" " +
+                        (*previous == *verb ? "repete" : "vem depois de") + " \"" + *previous +
+                        "\" do registro anterior");
         }
         previous = *verb;
         const std::int64_t position = *engine::RecordPosition(record.view());
         if (position < 1 || static_cast<std::uint64_t>(position) > data.size()) {
-            throw Fault(where + ": posição " + std::to_string(position) + " fora de " + lsfbase + " (1 a " +
-                        std::to_string(data.size()) + ")");
+            throw Fault(where + ": posição " + std::to_string(position) + " fora de " + lsfbase +
+                        " (1 a " + std::to_string(data.size()) + ")");
         }
         if (checkedLines.insert(position).second) CheckLine(data, file, position, where);
     }

@@ -18,9 +18,12 @@ int DumpCommand(const std::string& dir, std::ostream& out, std::ostream& err) {
         for (std::int64_t r = 1; r <= records; ++r) {
             const engine::IndexRecord record = index.ReadIndexRecord(r);
             const auto verb = engine::RecordVerb(record.view());
-            if (!verb) throw engine::DictionaryDamage(index.path(), "registro " + std::to_string(r), "não tem \"*\"");
+            if (!verb)
+                throw engine::DictionaryDamage(index.path(), "registro " + std::to_string(r),
+                                               "não tem \"*\"");
             const std::int64_t position = *engine::RecordPosition(record.view());
-            const std::string line = engine::Cp1252ToUtf8(engine::DecodeDataLine(data.ReadDataLine(position)));
+            const std::string line =
+                engine::Cp1252ToUtf8(engine::DecodeDataLine(data.ReadDataLine(position)));
             out << *verb << '\t' << position << '\t' << line << '\n';
         }
     } catch (const std::runtime_error& e) {

@@ -15,16 +15,19 @@ constexpr std::string_view kDamaged = "Dicionário danificado!";
 
 std::string_view AnsiColour(platform::Colour colour) {
     switch (colour) {
-        case platform::Rgb(255, 0, 0): return "\033[1;31m";
-        case platform::Rgb(0, 0, 255): return "\033[1;34m";
-        default: return "";
+        case platform::Rgb(255, 0, 0):
+            return "\033[1;31m";
+        case platform::Rgb(0, 0, 255):
+            return "\033[1;34m";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out, std::ostream& err,
-                  bool colour) {
+int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out,
+                  std::ostream& err, bool colour) {
     engine::Dictionary dictionary;
     try {
         dictionary.OpenIndex(dir + "/pldef");
@@ -49,7 +52,8 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
     if (prints.front().text.starts_with(kTitle)) return 0;
     if (prints.front().text == kDamaged) {
         err << "lusaflex-dict: " << dir << ": ";
-        for (std::size_t i = 1; i < prints.size(); ++i) err << prints[i].text << (i + 1 < prints.size() ? " " : "\n");
+        for (std::size_t i = 1; i < prints.size(); ++i)
+            err << prints[i].text << (i + 1 < prints.size() ? " " : "\n");
         return 2;
     }
     return 1;

@@ -66,10 +66,14 @@ int main(int argc, char** argv) {
     const std::string& command = args[0];
     const auto expect = [&](std::size_t count) { return args.size() == count + 1; };
     if (command == "lookup" && expect(1)) {
-        return lusaflex::tools::LookupCommand(dir, args[1], std::cout, std::cerr, LUSAFLEX_ISATTY(1) != 0);
+        return lusaflex::tools::LookupCommand(dir, args[1], std::cout, std::cerr,
+                                              LUSAFLEX_ISATTY(1) != 0);
     }
-    if (command == "build" && expect(2)) return lusaflex::tools::BuildCommand(args[1], args[2], std::cout, std::cerr);
-    if (command == "dump" && expect(0)) return lusaflex::tools::DumpCommand(dir, std::cout, std::cerr);
-    if (command == "check" && expect(0)) return lusaflex::tools::CheckCommand(dir, std::cout, std::cerr);
+    if (command == "build" && expect(2))
+        return lusaflex::tools::BuildCommand(args[1], args[2], std::cout, std::cerr);
+    if (command == "dump" && expect(0))
+        return lusaflex::tools::DumpCommand(dir, std::cout, std::cerr);
+    if (command == "check" && expect(0))
+        return lusaflex::tools::CheckCommand(dir, std::cout, std::cerr);
     return Usage("comando desconhecido ou argumentos errados: " + command);
 }

@@ -1,6 +1,7 @@
+#include "engine/data_file.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/data_file.h"
 #include "engine/dictionary_damage.h"
 #include "engine/tests/temp_dir.h"
 
@@ -11,14 +12,20 @@ using testing::TempDir;
 
 TEST(DataFile, ReadsFromThePositionUpToTheNextCarriageReturn) {
     TempDir dir;
-    const std::string bytes = std::string("first\r\nse\x1A" "c\0nd\r\n", 16) + "x\ny\r" + "last";
+    const std::string bytes = std::string(
+                                  "first\r\nse\x1A"
+                                  "c\0nd\r\n",
+                                  16) +
+                              "x\ny\r" + "last";
     dir.Write("lsfbase", bytes);
     const DataFile data(dir.File("lsfbase"));
     EXPECT_EQ(data.ReadDataLine(1), "first");
-    EXPECT_EQ(data.ReadDataLine(8), std::string("se\x1A" "c\0nd", 7));  // binary: 0x1A and 0 are data
-    EXPECT_EQ(data.ReadDataLine(3), "rst");                               // any position is a start
-    EXPECT_EQ(data.ReadDataLine(17), "x\ny");                              // a lone LF stays in the line
-    EXPECT_EQ(data.ReadDataLine(21), "last");                              // the end of the file ends it
+    EXPECT_EQ(data.ReadDataLine(8), std::string("se\x1A"
+                                                "c\0nd",
+                                                7));  // binary: 0x1A and 0 are data
+    EXPECT_EQ(data.ReadDataLine(3), "rst");           // any position is a start
+    EXPECT_EQ(data.ReadDataLine(17), "x\ny");         // a lone LF stays in the line
+    EXPECT_EQ(data.ReadDataLine(21), "last");         // the end of the file ends it
     EXPECT_EQ(data.ReadDataLine(6), "");
 }
 

@@ -1,10 +1,11 @@
+#include "engine/dictionary_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/data_file.h"
 #include "engine/dictionary.h"
-#include "engine/dictionary_writer.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
@@ -54,16 +55,19 @@ TEST(WriteDictionary, LinesComeBackByteForByte) {
     for (const PlainEntry& e : entries) {
         const std::string verb = e.line.substr(0, e.line.find(' '));
         EXPECT_EQ(LineFor(dir.path().string(), verb), e.line) << verb;
-        for (const std::string& key : e.extraKeys) EXPECT_EQ(LineFor(dir.path().string(), key), e.line) << key;
+        for (const std::string& key : e.extraKeys)
+            EXPECT_EQ(LineFor(dir.path().string(), key), e.line) << key;
     }
 }
 
 TEST(WriteDictionary, WritesFixedRecordsInCodePointOrder) {
     TempDir dir;
-    WriteDictionary({{"azar xp azo", {}}, {"açar xp aço", {}}, {"amar xp amo", {"—x"}}}, dir.path().string());
+    WriteDictionary({{"azar xp azo", {}}, {"açar xp aço", {}}, {"amar xp amo", {"—x"}}},
+                    dir.path().string());
     // ç (U+00E7) sorts after z, and the dash (U+2014) after both, though its
     // Windows-1252 byte 0x97 is smaller than ç's 0xE7.
-    EXPECT_EQ(IndexVerbs(dir.File("pldef")), (std::vector<std::string>{"amar", "azar", "açar", "—x"}));
+    EXPECT_EQ(IndexVerbs(dir.File("pldef")),
+              (std::vector<std::string>{"amar", "azar", "açar", "—x"}));
     const std::string pldef = dir.Read("pldef");
     ASSERT_EQ(pldef.size(), 4u * 30);
     EXPECT_EQ(pldef.substr(0, 30), "amar                 *00000027");
@@ -74,8 +78,8 @@ TEST(WriteDictionary, KeysAreLowerCasedCutAndClaimedOnce) {
     const std::string longVerb = "inconstitucionalizaríamos";  // 25 characters
     const std::vector<PlainEntry> entries = {
         {"amar xp amo ama", {"AMA", "amo"}},
-        {"ama xp substantivo", {}},            // its own verb beats amar's earlier claim
-        {"amarrar xp amarro amo", {"amo"}},    // amar claimed "amo" first
+        {"ama xp substantivo", {}},          // its own verb beats amar's earlier claim
+        {"amarrar xp amarro amo", {"amo"}},  // amar claimed "amo" first
         {longVerb + " xp", {}},
     };
     TempDir dir;
@@ -84,7 +88,8 @@ TEST(WriteDictionary, KeysAreLowerCasedCutAndClaimedOnce) {
     EXPECT_EQ(LineFor(dir.path().string(), "ama"), entries[1].line);
     EXPECT_EQ(LineFor(dir.path().string(), "amo"), entries[0].line);
     EXPECT_EQ(LineFor(dir.path().string(), longVerb), entries[3].line);
-    EXPECT_EQ(LineFor(dir.path().string(), longVerb.substr(0, 23)), entries[3].line);  // 22 characters, cut to the same 21
+    EXPECT_EQ(LineFor(dir.path().string(), longVerb.substr(0, 23)),
+              entries[3].line);  // 22 characters, cut to the same 21
 }
 
 std::string Numbered(int count) {
@@ -104,10 +109,14 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
         {{"amar xp Qe", {}}, "amar", "contém o caractere 'Q' do alfabeto de código"},
         {{Numbered(101), {}}, "verbo", "tem 101 palavras; o máximo é 100"},
         {{"amar xp ő", {}}, "amar", "contém o caractere 'ő' (U+0151), fora do Windows-1252"},
-        {{"amar xmi w", {}}, "amar", "o caractere 'w' na posição 10 vira o byte 13 (CR) depois da máscara"},
+        {{"amar xmi w", {}},
+         "amar",
+         "o caractere 'w' na posição 10 vira o byte 13 (CR) depois da máscara"},
         {{" amar xp", {}}, "", "linha sem verbo (vazia ou começa por espaço)"},
         {{"amar xp amo", {"a*b"}}, "amar", "a chave 'a*b' contém '*'"},
-        {{"amar xp amo", {"ő"}}, "amar", "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
+        {{"amar xp amo", {"ő"}},
+         "amar",
+         "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
         {{"amar xp \xFF", {}}, "amar", "não é UTF-8 válido"},
     };
     std::vector<PlainEntry> entries = {{"abrir xp abro", {}}};

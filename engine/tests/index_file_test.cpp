@@ -1,7 +1,8 @@
+#include "engine/index_file.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/dictionary_damage.h"
-#include "engine/index_file.h"
 #include "engine/tests/temp_dir.h"
 
 namespace lusaflex::engine {
@@ -19,7 +20,10 @@ TEST(RecordFields, VerbIsTrimmedTextBeforeTheFirstStar) {
         {Record("amar", "00000001"), "amar"},
         {Record("   amar", "00000001"), "amar"},
         {Record("p\xF4r", "1"), "pôr"},
-        {Record("\xE7" "a", "1"), "ça"},  // Windows-1252 bytes become Unicode
+        {Record("\xE7"
+                "a",
+                "1"),
+         "ça"},  // Windows-1252 bytes become Unicode
         {Record("\tamar", "1"), "\tamar"},
         {std::string(30, 'a'), std::nullopt},
         {"ab*cd" + std::string(25, ' '), "ab"},
@@ -33,9 +37,10 @@ TEST(RecordFields, PositionFollowsTheLeadingNumberRule) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {"00000042", 42}, {"   42", 42},   {"42   ", 42},  {"4 2", 42},     {"\t4\n2", 42},
-        {"42x7", 42},     {"x42", 0},      {"", 0},        {"        ", 0}, {"-5", -5},
-        {"+7", 7},        {"99999999", 99999999},          {"1.5", 1},     {"- 3", -3},
+        {"00000042", 42}, {"   42", 42}, {"42   ", 42}, {"4 2", 42},
+        {"\t4\n2", 42},   {"42x7", 42},  {"x42", 0},    {"", 0},
+        {"        ", 0},  {"-5", -5},    {"+7", 7},     {"99999999", 99999999},
+        {"1.5", 1},       {"- 3", -3},
     };
     for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.field), c.value) << '"' << c.field << '"';
 }

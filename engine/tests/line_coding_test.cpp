@@ -1,8 +1,9 @@
+#include "engine/line_coding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/line_coding.h"
 #include "engine/windows1252.h"
 
 namespace lusaflex::engine {
@@ -61,10 +62,12 @@ TEST(LineCoding, MasksIntoBytesThatTextReadersStumbleOn) {
         {Cp("xxù"), 3, 0x9D},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(static_cast<unsigned char>(c.plain[c.position - 1]) ^ static_cast<unsigned char>(KeyAt(c.position)),
+        ASSERT_EQ(static_cast<unsigned char>(c.plain[c.position - 1]) ^
+                      static_cast<unsigned char>(KeyAt(c.position)),
                   c.stored);
         const std::string stored = EncodePlainLine(c.plain);
-        EXPECT_EQ(static_cast<unsigned char>(stored[stored.size() - c.position]), c.stored) << c.position;
+        EXPECT_EQ(static_cast<unsigned char>(stored[stored.size() - c.position]), c.stored)
+            << c.position;
         EXPECT_EQ(DecodeDataLine(stored), c.plain);
     }
 }

@@ -1,3 +1,5 @@
+#include "engine/lookup.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +9,8 @@
 #include "engine/dictionary_writer.h"
 #include "engine/index_file.h"
 #include "engine/line_coding.h"
-#include "engine/unicode_text.h"
-#include "engine/lookup.h"
 #include "engine/tests/temp_dir.h"
+#include "engine/unicode_text.h"
 #include "platform/fake/fake_picture_box.h"
 #include "platform/fake/fake_text_box.h"
 
@@ -24,7 +25,7 @@ using testing::TempDir;
 const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
 
 class LookUpVerbTest : public ::testing::Test {
-protected:
+  protected:
     LookUpVerbTest() {
         shade.colourDepth = 24;
         shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
@@ -53,14 +54,18 @@ protected:
 
 TEST_F(LookUpVerbTest, FindsFirstMiddleAndLastRecords) {
     std::vector<PlainEntry> entries;
-    for (const char* verb : {"abrir", "amar", "bater", "comer", "dizer", "estar", "fazer", "ir", "zunir"}) {
+    for (const char* verb :
+         {"abrir", "amar", "bater", "comer", "dizer", "estar", "fazer", "ir", "zunir"}) {
         entries.push_back({std::string(verb) + " xp " + verb, {}});
     }
     Build(entries);
     for (const char* verb : {"abrir", "estar", "zunir", "comer", "ir"}) {
-        EXPECT_EQ(LookUp(verb).substr(0, 17 + std::strlen(verb)), "Verbo conjugado: " + UpperCase(verb)) << verb;
+        EXPECT_EQ(LookUp(verb).substr(0, 17 + std::strlen(verb)),
+                  "Verbo conjugado: " + UpperCase(verb))
+            << verb;
     }
-    for (const char* word : {"aaa", "abrirr", "zz", "dizes", "am"}) EXPECT_EQ(LookUp(word), kNotFound) << word;
+    for (const char* word : {"aaa", "abrirr", "zz", "dizes", "am"})
+        EXPECT_EQ(LookUp(word), kNotFound) << word;
 }
 
 TEST_F(LookUpVerbTest, ReadsNoMoreRecordsThanTheBinarySearchNeeds) {
@@ -89,8 +94,10 @@ TEST_F(LookUpVerbTest, NormalisesTheWordAndCutsItTo21Characters) {
     Build({{"amar xp amo", {}}, {"inconstitucionalizaríamos xp", {}}});
     EXPECT_EQ(LookUp("  Amar  "), "Verbo conjugado: AMAR\nPresente\namo\n");
     EXPECT_EQ(LookUp("AMAR"), "Verbo conjugado: AMAR\nPresente\namo\n");
-    EXPECT_EQ(LookUp("INCONSTITUCIONALIZARÍAMOS"), "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
-    EXPECT_EQ(LookUp("inconstitucionalizaríxyz"), "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
+    EXPECT_EQ(LookUp("INCONSTITUCIONALIZARÍAMOS"),
+              "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
+    EXPECT_EQ(LookUp("inconstitucionalizaríxyz"),
+              "Verbo conjugado: INCONSTITUCIONALIZARÍAMOS\nPresente\n");
     EXPECT_EQ(LookUp("\tamar"), kNotFound);  // only blanks are trimmed
 }
 
@@ -148,7 +155,8 @@ TEST_F(LookUpVerbTest, EmptyShortAndFragmentedIndexes) {
         {"", kNotFound},
         {"amar   *1", kNotFound},  // shorter than a record
         {Record("amar", "1"), "Verbo conjugado: AMAR\nPresente\namo\n"},
-        {Record("abrir", "1") + Record("amar", "1") + "amar *1", "Verbo conjugado: AMAR\nPresente\namo\n"},
+        {Record("abrir", "1") + Record("amar", "1") + "amar *1",
+         "Verbo conjugado: AMAR\nPresente\namo\n"},
     };
     for (const Case& c : cases) {
         dir.Write("pldef", c.pldef);
@@ -188,11 +196,16 @@ TEST_F(LookUpVerbTest, ADamagedDictionaryIsReportedInThePane) {
         std::string shown;
     };
     const Case cases[] = {
-        {Record("amar", "00000000"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
-        {Record("amar", "abc"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
-        {Record("amar", "-4"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição -4 fora de lsfbase.\n"},
-        {Record("amar", "14"), "amar", "Dicionário danificado!\npldef, registro 1:\nposição 14 fora de lsfbase.\n"},
-        {Record("amar", "13"), "amar", "Verbo conjugado: \n\n"},  // inside the file, not at a line start: no crash
+        {Record("amar", "00000000"), "amar",
+         "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
+        {Record("amar", "abc"), "amar",
+         "Dicionário danificado!\npldef, registro 1:\nposição 0 fora de lsfbase.\n"},
+        {Record("amar", "-4"), "amar",
+         "Dicionário danificado!\npldef, registro 1:\nposição -4 fora de lsfbase.\n"},
+        {Record("amar", "14"), "amar",
+         "Dicionário danificado!\npldef, registro 1:\nposição 14 fora de lsfbase.\n"},
+        {Record("amar", "13"), "amar",
+         "Verbo conjugado: \n\n"},  // inside the file, not at a line start: no crash
         // A record without "*" met on the way stops the search: it cannot tell which way to go.
         {Record("abrir", "1") + std::string(30, 'x') + Record("amar", "1"), "amar",
          "Dicionário danificado!\npldef, registro 2:\nnão tem \"*\".\n"},

@@ -1,6 +1,7 @@
+#include "engine/shade.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/shade.h"
 #include "platform/fake/fake_picture_box.h"
 
 namespace lusaflex::engine {
@@ -91,14 +92,17 @@ TEST(ShadeBox, PaintsOnlyAboveEightBitsPerPixelAndSetsTheState) {
         shade.shadeMode = 3;
         ShadeBox(box, shade, 240, 240, 255, 25);
         EXPECT_EQ(box.Fills().size(), depth > 8 ? 25u : 0u) << depth;
-        EXPECT_EQ(std::tuple(shade.baseRed, shade.baseGreen, shade.baseBlue), std::tuple(240, 240, 255));
+        EXPECT_EQ(std::tuple(shade.baseRed, shade.baseGreen, shade.baseBlue),
+                  std::tuple(240, 240, 255));
         EXPECT_EQ(shade.shadeBands, 25);
         EXPECT_EQ(shade.shadeMode, 0);
         if (depth > 8) {
             EXPECT_EQ(box.Fills().back().colour, Rgb(192, 192, 159));
-            EXPECT_EQ(std::tuple(shade.shadeRed, shade.shadeGreen, shade.shadeBlue), std::tuple(190, 190, 155));
+            EXPECT_EQ(std::tuple(shade.shadeRed, shade.shadeGreen, shade.shadeBlue),
+                      std::tuple(190, 190, 155));
         } else {
-            EXPECT_EQ(std::tuple(shade.shadeRed, shade.shadeGreen, shade.shadeBlue), std::tuple(240, 240, 255));
+            EXPECT_EQ(std::tuple(shade.shadeRed, shade.shadeGreen, shade.shadeBlue),
+                      std::tuple(240, 240, 255));
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "engine/tests/temp_dir.h"
 
 #include <atomic>
-#include <random>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace lusaflex::engine::testing {

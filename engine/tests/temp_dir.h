@@ -7,7 +7,7 @@
 namespace lusaflex::engine::testing {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ public:
     void Write(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

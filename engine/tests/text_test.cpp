@@ -30,10 +30,10 @@ TEST(Windows1252, EveryByteSurvivesTheTripThroughUtf8) {
 
 TEST(Windows1252, RefusesWhatItCannotHoldAndMalformedUtf8) {
     EXPECT_EQ(Utf8ToCp1252("ação —"), std::string("a\xE7\xE3o \x97"));
-    EXPECT_FALSE(Utf8ToCp1252("ő"));           // Latin Extended-A, not in the code page
-    EXPECT_FALSE(Utf8ToCp1252("\xC3"));         // cut sequence
-    EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF"));     // overlong
-    EXPECT_FALSE(Utf8ToCp1252("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(Utf8ToCp1252("ő"));             // Latin Extended-A, not in the code page
+    EXPECT_FALSE(Utf8ToCp1252("\xC3"));          // cut sequence
+    EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF"));      // overlong
+    EXPECT_FALSE(Utf8ToCp1252("\xED\xA0\x80"));  // surrogate
 }
 
 TEST(CaseMapping, CoversLatin1AndLatinExtendedA) {
@@ -42,10 +42,10 @@ TEST(CaseMapping, CoversLatin1AndLatinExtendedA) {
         char32_t lower;
     };
     const Case pairs[] = {
-        {U'A', U'a'}, {U'Z', U'z'}, {U'Á', U'á'}, {U'Ç', U'ç'}, {U'Õ', U'õ'}, {U'Þ', U'þ'},
-        {0x178, U'ÿ'}, {0x100, 0x101}, {0x12E, 0x12F}, {0x132, 0x133}, {0x139, 0x13A},
-        {0x147, 0x148}, {0x141, 0x142}, {0x150, 0x151}, {0x152, 0x153}, {0x160, 0x161},
-        {0x176, 0x177}, {0x179, 0x17A}, {0x17D, 0x17E},
+        {U'A', U'a'},   {U'Z', U'z'},   {U'Á', U'á'},   {U'Ç', U'ç'},   {U'Õ', U'õ'},
+        {U'Þ', U'þ'},   {0x178, U'ÿ'},  {0x100, 0x101}, {0x12E, 0x12F}, {0x132, 0x133},
+        {0x139, 0x13A}, {0x147, 0x148}, {0x141, 0x142}, {0x150, 0x151}, {0x152, 0x153},
+        {0x160, 0x161}, {0x176, 0x177}, {0x179, 0x17A}, {0x17D, 0x17E},
     };
     for (const Case& c : pairs) {
         EXPECT_EQ(LowerCase(c.upper), c.lower) << std::hex << unsigned(c.upper);

@@ -1,15 +1,16 @@
+#include "engine/token_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/token_list.h"
-
 namespace lusaflex::engine {
 namespace {
 
 std::vector<std::string> Tokens(const TokenList& list) {
-    return {list.slots.begin() + 1, list.slots.begin() + 1 + static_cast<std::ptrdiff_t>(list.count)};
+    return {list.slots.begin() + 1,
+            list.slots.begin() + 1 + static_cast<std::ptrdiff_t>(list.count)};
 }
 
 TEST(SplitTokens, SplitsAtEveryBlank) {

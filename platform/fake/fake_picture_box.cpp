@@ -38,19 +38,25 @@ void FakePictureBox::FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colo
 std::vector<CanvasEvent> FakePictureBox::SinceLastCls(CanvasEvent::Kind kind) const {
     const auto isCls = [](const CanvasEvent& e) { return e.kind == CanvasEvent::Kind::Cls; };
     std::vector<CanvasEvent> out;
-    for (auto it = std::find_if(events_.rbegin(), events_.rend(), isCls).base(); it != events_.end(); ++it) {
+    for (auto it = std::find_if(events_.rbegin(), events_.rend(), isCls).base();
+         it != events_.end(); ++it) {
         if (it->kind == kind) out.push_back(*it);
     }
     return out;
 }
 
-std::vector<CanvasEvent> FakePictureBox::Prints() const { return SinceLastCls(CanvasEvent::Kind::Print); }
+std::vector<CanvasEvent> FakePictureBox::Prints() const {
+    return SinceLastCls(CanvasEvent::Kind::Print);
+}
 
-std::vector<CanvasEvent> FakePictureBox::Fills() const { return SinceLastCls(CanvasEvent::Kind::Fill); }
+std::vector<CanvasEvent> FakePictureBox::Fills() const {
+    return SinceLastCls(CanvasEvent::Kind::Fill);
+}
 
 int FakePictureBox::ClsCount() const {
-    return static_cast<int>(std::count_if(events_.begin(), events_.end(),
-                                          [](const CanvasEvent& e) { return e.kind == CanvasEvent::Kind::Cls; }));
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [](const CanvasEvent& e) {
+        return e.kind == CanvasEvent::Kind::Cls;
+    }));
 }
 
 std::string FakePictureBox::PrintedText() const {

@@ -21,7 +21,7 @@ struct CanvasEvent {
 };
 
 class FakePictureBox : public PictureBox {
-public:
+  public:
     // The result pane as designed: 4965 x 2115 twips at top 240, Arial 9 pt
     // (15 pixels a line at 96 DPI = 225 twips).
     static constexpr Twips kDefaultWidth = 4965;
@@ -30,7 +30,8 @@ public:
     static constexpr Twips kDefaultTextHeight = 225;
 
     FakePictureBox() = default;
-    FakePictureBox(Twips width, Twips height, Twips top = kDefaultTop, Twips textHeight = kDefaultTextHeight);
+    FakePictureBox(Twips width, Twips height, Twips top = kDefaultTop,
+                   Twips textHeight = kDefaultTextHeight);
 
     void Cls() override;
     void Print(std::string_view text) override;
@@ -61,7 +62,7 @@ public:
     // The texts shown now, one printed run per line, each ended by "\n".
     std::string PrintedText() const;
 
-private:
+  private:
     std::vector<CanvasEvent> SinceLastCls(CanvasEvent::Kind kind) const;
 
     Twips width_ = kDefaultWidth;

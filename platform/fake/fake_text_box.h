@@ -8,7 +8,7 @@
 namespace lusaflex::platform {
 
 class FakeTextBox : public TextBox {
-public:
+  public:
     FakeTextBox() = default;
     explicit FakeTextBox(std::string_view text) : text_(text) {}
 
@@ -20,7 +20,7 @@ public:
     int FocusCount() const { return focusCount_; }
     void SetFocusFails(bool fails) { focusFails_ = fails; }
 
-private:
+  private:
     std::string text_;
     int focusCount_ = 0;
     bool focusFails_ = false;

@@ -1,3 +1,5 @@
+#include "tools/commands.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -5,7 +7,6 @@
 #include "engine/dictionary_writer.h"
 #include "engine/line_coding.h"
 #include "engine/tests/temp_dir.h"
-#include "tools/commands.h"
 #include "tools/source_file.h"
 
 namespace lusaflex::tools {
@@ -28,24 +29,30 @@ ToolRun Capture(Command command) {
 }
 
 class DictTool : public ::testing::Test {
-protected:
+  protected:
     void Build(const std::string& source) {
         dir.Write("src.txt", source);
-        const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+        const ToolRun run = Capture(
+            [&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
         ASSERT_EQ(run.code, 0) << run.err;
     }
     std::string Dir() const { return dir.path().string(); }
     ToolRun Lookup(const std::string& word, bool colour = false) {
         return Capture([&](auto& o, auto& e) { return LookupCommand(Dir(), word, o, e, colour); });
     }
-    ToolRun Check() { return Capture([&](auto& o, auto& e) { return CheckCommand(Dir(), o, e); }); }
-    ToolRun Dump() { return Capture([&](auto& o, auto& e) { return DumpCommand(Dir(), o, e); }); }
+    ToolRun Check() {
+        return Capture([&](auto& o, auto& e) { return CheckCommand(Dir(), o, e); });
+    }
+    ToolRun Dump() {
+        return Capture([&](auto& o, auto& e) { return DumpCommand(Dir(), o, e); });
+    }
 
     TempDir dir;
 };
 
 TEST(ParseSource, LinesKeysCommentsAndLineEnds) {
-    std::istringstream in("# comentário\n\namar xp amo amas\tamo amas\r\nfazer xpp fiz\t fiz  fez\t\nir xp vou\n");
+    std::istringstream in(
+        "# comentário\n\namar xp amo amas\tamo amas\r\nfazer xpp fiz\t fiz  fez\t\nir xp vou\n");
     const SourceFile file = ParseSource(in);
     ASSERT_EQ(file.lines.size(), 3u);
     EXPECT_EQ(file.lines[0].number, 3u);
@@ -63,7 +70,8 @@ TEST_F(DictTool, LookupPrintsThePaneWithHeadingsColouredOnlyOnRequest) {
     EXPECT_EQ(plain.out, "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas\n");
     const ToolRun coloured = Lookup("amar", true);
     EXPECT_EQ(coloured.out,
-              "Verbo conjugado: AMAR\n\033[1;31mINDICATIVO\033[0m\n\033[1;34mPresente\033[0m\namo amas\n");
+              "Verbo conjugado: AMAR\n\033[1;31mINDICATIVO\033[0m\n\033[1;34mPresente\033[0m\namo "
+              "amas\n");
     const ToolRun missing = Lookup("zebra");
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.out, "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n");
@@ -75,22 +83,26 @@ TEST_F(DictTool, LookupShowsDamageAndNamesItOnStderr) {
     dir.Write("lsfbase", engine::EncodePlainLine("amar xp amo") + "\r\n");
     const ToolRun run = Lookup("amar");
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.out, "Dicionário danificado!\npldef, registro 1:\nposição 500 fora de lsfbase.\n");
+    EXPECT_EQ(run.out,
+              "Dicionário danificado!\npldef, registro 1:\nposição 500 fora de lsfbase.\n");
     EXPECT_NE(run.err.find(Dir()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("registro 1"), std::string::npos) << run.err;
 }
 
 TEST_F(DictTool, BuildReportsRefusedLinesBySourceLine) {
     dir.Write("src.txt", "amar xp amo\n# nada\nbeber xp b3bo\nir xp vou\n");
-    const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+    const ToolRun run =
+        Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, dir.File("src.txt") + ":3: beber: contém o caractere '3' do alfabeto de código\n");
+    EXPECT_EQ(run.err,
+              dir.File("src.txt") + ":3: beber: contém o caractere '3' do alfabeto de código\n");
     EXPECT_EQ(run.out, "2 linhas, 2 registros, 1 linhas recusadas\n");
     EXPECT_EQ(Check().code, 0);
 }
 
 TEST_F(DictTool, BuildNamesAMissingSource) {
-    const ToolRun run = Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("nada.txt"), Dir(), o, e); });
+    const ToolRun run =
+        Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("nada.txt"), Dir(), o, e); });
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("nada.txt"), std::string::npos);
 }
@@ -116,16 +128,20 @@ TEST_F(DictTool, CheckFindsTheFirstFaultAndSaysWhere) {
     };
     const Case cases[] = {
         {Record("abrir", "1") + Record("amar", "00000001"), line, ""},
-        {Record("amar", "1") + "amar", line, "34 bytes, não é múltiplo de 30 (fragmento de 4 bytes no fim)"},
-        {Record("amar", "1") + Record("abrir", "1"), line, "registro 2: \"abrir\" vem depois de \"amar\""},
+        {Record("amar", "1") + "amar", line,
+         "34 bytes, não é múltiplo de 30 (fragmento de 4 bytes no fim)"},
+        {Record("amar", "1") + Record("abrir", "1"), line,
+         "registro 2: \"abrir\" vem depois de \"amar\""},
         {Record("amar", "1") + Record("amar", "1"), line, "registro 2: \"amar\" repete \"amar\""},
         {Record("amar", "1") + std::string(30, 'x'), line, "registro 2: não tem \"*\""},
         {Record("Amar", "1"), line, "registro 1: \"Amar\" não está em minúsculas"},
         {Record("amar", "0"), line, "registro 1: posição 0 fora de"},
         {Record("amar", "14"), line, "registro 1: posição 14 fora de"},
         {Record("amar", "3"), line, "registro 1: a posição 3 não é início de linha"},
-        {Record("amar", "1"), line.substr(0, 12), "registro 1: a linha da posição 1 não termina em CR LF"},
-        {Record("amar", "1"), line.substr(0, 11), "registro 1: a linha da posição 1 não termina em CR LF"},
+        {Record("amar", "1"), line.substr(0, 12),
+         "registro 1: a linha da posição 1 não termina em CR LF"},
+        {Record("amar", "1"), line.substr(0, 11),
+         "registro 1: a linha da posição 1 não termina em CR LF"},
         {Record("amar", "1"), engine::EncodePlainLine(" amar") + "\r\n", "não começa por um verbo"},
     };
     for (const Case& c : cases) {
