@@ -1,0 +1,101 @@
+// The Linux desktop program: Qt 6 windows and Xlib/XTest for the rest,
+// composed around the program's handlers.
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "platform/failure.h"
+#include "platform/qt/application_qt.h"
+#include "platform/qt/clipboard_qt.h"
+#include "platform/qt/clock_qt.h"
+#include "platform/qt/dialogs_qt.h"
+#include "platform/qt/event_gate.h"
+#include "platform/qt/form1_wiring.h"
+#include "platform/qt/input_hook_x11.h"
+#include "platform/qt/launcher_qt.h"
+#include "platform/qt/main_window_qt.h"
+#include "platform/qt/notice_window_qt.h"
+#include "platform/qt/screen_qt.h"
+#include "platform/qt/synthetic_input_x11.h"
+#include "platform/qt/termination_signals.h"
+#include "platform/qt/tray_icon_qt.h"
+#include "platform/qt/windows_calls_x11.h"
+#include "platform/qt/x11_connection.h"
+#include "ui/form1_layout.h"
+#include "ui/form2_layout.h"
+#include "ui/program.h"
+
+namespace qt = lusaflex::platform::qt;
+using lusaflex::platform::MainWindowControls;
+using lusaflex::platform::Services;
+
+int main(int argc, char** argv) {
+    // X11 only: the capture needs a global grab and synthetic input, which
+    // Wayland gives no client; under Wayland this runs on XWayland.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lusaflex"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qt::EventGate gate;
+    const auto endProgram = [&gate] {
+        gate.End();
+        QCoreApplication::exit(0);
+    };
+    qt::ApplicationQt application(qt::ApplicationQt::DefaultLockPath(), endProgram);
+
+    std::unique_ptr<qt::X11Connection> x11;
+    try {
+        x11 = std::make_unique<qt::X11Connection>();
+    } catch (const lusaflex::platform::PlatformError& e) {
+        std::fprintf(stderr, "lusaflex: %s\n", e.what());
+        return 1;
+    }
+
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QIcon fileIcon(programDir.absoluteFilePath(QStringLiteral("ZEV.ico")));
+    const QIcon icon = fileIcon.availableSizes().isEmpty() ? qt::DrawnIcon() : fileIcon;
+
+    qt::MainWindowQt window(lusaflex::ui::Form1Layout());
+    window.setWindowIcon(icon);
+    qt::NoticeWindowQt notice(lusaflex::ui::Form2Layout());
+    qt::TrayIconQt tray(icon);
+
+    std::unique_ptr<qt::Form1Wiring> wiring;
+    qt::InputHookX11 hook(*x11, [&wiring](std::int32_t message, std::int32_t keyState) {
+        if (wiring) wiring->InputMessage(message, keyState);
+    });
+    qt::SyntheticInputX11 input(*x11, &hook);
+    window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
+    qt::WindowsCallsX11 windows(*x11, input, window);
+    qt::ClipboardQt clipboard;
+    qt::ClockQt clock;
+    qt::ScreenQt screen;
+    qt::DialogsQt dialogs;
+    qt::LauncherQt launcher(programDir.absolutePath(), QCoreApplication::applicationFilePath());
+
+    const MainWindowControls controls{window,
+                                      window.Picture("Picture1"),
+                                      window.Picture("Picture2"),
+                                      window.Picture("Picture3"),
+                                      window.Picture("Picture4"),
+                                      window.Picture("Picture5"),
+                                      window.Text("Text1"),
+                                      window.VScroll("VScroll1"),
+                                      hook,
+                                      tray};
+    const Services services{notice, application, clipboard, clock, screen, dialogs, launcher, windows};
+    lusaflex::ui::Program program(controls, services);
+    gate.SetHandlers(&program.events());
+    wiring = std::make_unique<qt::Form1Wiring>(window, tray, gate, endProgram);
+    const qt::TerminationSignals termination([&wiring](int number) {
+        wiring->CloseFromOutside(number == SIGHUP ? qt::kClosedBySession : qt::kClosedByTaskManager);
+    });
+
+    gate.Load();
+    if (gate.Ended()) return 0;  // a second instance: nothing shown, no loop
+    return QApplication::exec();
+}

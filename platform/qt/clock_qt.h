@@ -1,0 +1,12 @@
+#pragma once
+// The time of day.
+#include "platform/clock.h"
+
+namespace lusaflex::platform::qt {
+
+class ClockQt final : public Clock {
+public:
+    float SecondsSinceMidnight() override;
+};
+
+}  // namespace lusaflex::platform::qt

@@ -1,0 +1,84 @@
+#include "platform/qt/synthetic_input_x11.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace lusaflex::platform::qt {
+
+SyntheticInputX11::SyntheticInputX11(X11Connection& x11, InputHookX11* hook)
+    : x11_(x11), hook_(hook) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kAfterClickMs);
+    QObject::connect(&pause_, &QTimer::timeout, [this] {
+        if (const XWindowId target = x11_.ClientWindowUnderPointer()) {
+            XSetInputFocus(x11_.display(), target, RevertToParent, CurrentTime);
+        }
+        Play();
+    });
+}
+
+void SyntheticInputX11::Key(unsigned int keycode, bool down) {
+    if (keycode == 0) return;
+    steps_.push_back({true, keycode, down});
+    Schedule();
+}
+
+void SyntheticInputX11::Button(unsigned int button, bool down) {
+    steps_.push_back({false, button, down});
+    Schedule();
+}
+
+void SyntheticInputX11::WhenPlayed(std::function<void()> change) {
+    if (Idle() && afterwards_.empty()) {
+        change();
+        return;
+    }
+    afterwards_.push_back(std::move(change));
+}
+
+void SyntheticInputX11::Schedule() {
+    if (scheduled_ || playing_) return;
+    scheduled_ = true;
+    // Never inside the asking handler: the press it answers is still frozen.
+    QTimer::singleShot(0, [this] {
+        scheduled_ = false;
+        playing_ = true;
+        if (hook_ != nullptr) {
+            hook_->WhenReleased([this] { Play(); });
+        } else {
+            Play();
+        }
+    });
+}
+
+void SyntheticInputX11::Play() {
+    Display* display = x11_.display();
+    while (!steps_.empty()) {
+        const Step step = steps_.front();
+        steps_.pop_front();
+        if (step.key) {
+            XTestFakeKeyEvent(display, step.code, step.down ? True : False, CurrentTime);
+            continue;
+        }
+        XTestFakeButtonEvent(display, step.code, step.down ? True : False, CurrentTime);
+        if (!step.down) {
+            x11_.Sync();
+            pause_.start();
+            return;  // the pause's end plays on
+        }
+    }
+    x11_.Sync();
+    x11_.TakeError();
+    playing_ = false;
+    FinishIfDone();
+}
+
+void SyntheticInputX11::FinishIfDone() {
+    while (Idle() && !afterwards_.empty()) {
+        auto change = std::move(afterwards_.front());
+        afterwards_.pop_front();
+        change();
+    }
+}
+
+}  // namespace lusaflex::platform::qt

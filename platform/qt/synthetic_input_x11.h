@@ -1,0 +1,53 @@
+#pragma once
+// Plays synthetic key and button transitions through XTest, in the order they
+// were asked for, once the handler that asked has returned: after a taken
+// press has been released (so that the click reaches the application and not
+// our grab), and with a short pause after each click in which the window
+// manager focuses the clicked window; before the keys, the input focus is set
+// to the window under the pointer, so they reach it with or without a window
+// manager. Changes to our own windows asked for meanwhile wait until the input
+// has been played, so that they cannot come between the pointer and its target.
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "platform/qt/input_hook_x11.h"
+#include "platform/qt/x11_connection.h"
+
+namespace lusaflex::platform::qt {
+
+class SyntheticInputX11 {
+public:
+    // The pause after a click: long enough for a window manager to react to
+    // the click, short enough to go unnoticed.
+    static constexpr int kAfterClickMs = 30;
+
+    SyntheticInputX11(X11Connection& x11, InputHookX11* hook);
+
+    void Key(unsigned int keycode, bool down);
+    void Button(unsigned int button, bool down);
+    // Runs change once everything queued so far has been played; at once when
+    // nothing waits.
+    void WhenPlayed(std::function<void()> change);
+    bool Idle() const { return steps_.empty() && !playing_; }
+
+private:
+    struct Step {
+        bool key;
+        unsigned int code;
+        bool down;
+    };
+    void Schedule();
+    void Play();
+    void FinishIfDone();
+
+    X11Connection& x11_;
+    InputHookX11* hook_;
+    std::deque<Step> steps_;
+    std::deque<std::function<void()>> afterwards_;
+    bool scheduled_ = false;
+    bool playing_ = false;
+    QTimer pause_;
+};
+
+}  // namespace lusaflex::platform::qt
