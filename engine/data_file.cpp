@@ -20,27 +20,24 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
 }
 
 std::string DataFile::ReadDataLine(std::int64_t position) const {
-    const std::string place = "posição " + std::to_string(position);
+    const auto place = [position] { return "posição " + std::to_string(position); };
     if (position < 1 || static_cast<std::uint64_t>(position) > file_.Size()) {
-        throw DictionaryDamage(path_, place,
+        throw DictionaryDamage(path_, place(),
                                "fora do arquivo (1 a " + std::to_string(file_.Size()) + ")");
     }
     std::string line;
-    auto offset = static_cast<std::uint64_t>(position - 1);
-    for (;;) {
-        const std::size_t before = line.size();
-        line.resize(before + kChunk);
-        const auto n = file_.ReadAt(offset, line.data() + before, kChunk);
-        if (n < 0) throw DictionaryDamage(path_, place, "erro de leitura");
-        line.resize(before + static_cast<std::size_t>(n));
-        const void* cr = std::memchr(line.data() + before, 13, static_cast<std::size_t>(n));
-        if (cr != nullptr) {
-            line.resize(static_cast<std::size_t>(static_cast<const char*>(cr) - line.data()));
-            return line;
-        }
-        if (static_cast<std::size_t>(n) < kChunk) return line;  // the file ends the line
-        if (line.size() > kMaxLine) throw DictionaryDamage(path_, place, "linha sem fim (sem CR)");
-        offset += kChunk;
+    char chunk[kChunk];
+    for (auto offset = static_cast<std::uint64_t>(position - 1);; offset += kChunk) {
+        const auto n = file_.ReadAt(offset, chunk, kChunk);
+        if (n < 0) throw DictionaryDamage(path_, place(), "erro de leitura");
+        const auto got = static_cast<std::size_t>(n);
+        const void* cr = std::memchr(chunk, 13, got);
+        const std::size_t take =
+            cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - chunk) : got;
+        line.append(chunk, take);
+        if (cr != nullptr || got < kChunk) return line;  // a CR or the end of the file ends it
+        if (line.size() > kMaxLine)
+            throw DictionaryDamage(path_, place(), "linha sem fim (sem CR)");
     }
 }
 

@@ -30,10 +30,16 @@ IndexRecord IndexFile::ReadIndexRecord(std::int64_t number) const {
     return record;
 }
 
-std::optional<std::string> RecordVerb(std::string_view record) {
+std::optional<std::string_view> RecordVerbBytes(std::string_view record) {
     const auto star = record.find('*');
     if (star == std::string_view::npos) return std::nullopt;
-    return std::string(TrimBlanks(Cp1252ToUtf8(record.substr(0, star))));
+    return TrimBlanks(record.substr(0, star));
+}
+
+std::optional<std::string> RecordVerb(std::string_view record) {
+    const auto bytes = RecordVerbBytes(record);
+    if (!bytes) return std::nullopt;
+    return Cp1252ToUtf8(*bytes);
 }
 
 std::optional<std::int64_t> RecordPosition(std::string_view record) {

@@ -39,6 +39,8 @@ class IndexFile {
 // The text before the first "*" (Windows-1252 to UTF-8), trimmed of blanks;
 // nothing when the record holds no "*".
 std::optional<std::string> RecordVerb(std::string_view record);
+// The same field as the record's own bytes, still Windows-1252.
+std::optional<std::string_view> RecordVerbBytes(std::string_view record);
 // The 8 characters after the first "*" read by LeadingNumber; nothing when
 // the record holds no "*".
 std::optional<std::int64_t> RecordPosition(std::string_view record);
