@@ -1,0 +1,158 @@
+// What a user gets from each damaged dictionary: the files are opened as
+// start-up opens them (a failing open is skipped), then words are looked up.
+// Nothing may crash, hang or throw; a word the damage does not touch is still
+// shown whole.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/dictionary.h"
+#include "engine/lookup.h"
+#include "engine/tests/damaged_dictionaries.h"
+#include "platform/fake/fake_picture_box.h"
+#include "platform/fake/fake_text_box.h"
+
+namespace lusaflex::engine {
+namespace {
+
+using namespace testing;
+
+const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
+const std::string kAmar = "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas ama\n";
+const std::string kBeber = "Verbo conjugado: BEBER\nINDICATIVO\nPresente\nbebo bebes bebe\n";
+const std::string kPartir = "Verbo conjugado: PARTIR\nINDICATIVO\nPresente\nparto partes parte\n";
+
+std::string Damage(const std::string& where, const std::string& problem) {
+    return "Dicionário danificado!\n" + where + ":\n" + problem + ".\n";
+}
+
+// shown: the pane's whole text, or its beginning when `prefix` is set.
+struct Lookup {
+    std::string word;
+    std::string shown;
+    bool prefix = false;
+};
+
+struct Row {
+    std::string fault;
+    std::vector<Lookup> lookups;
+    std::set<std::string> openFailures;  // files whose open must fail, naming them
+};
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {"empty-index", {{"amar", kNotFound}, {"partir", kNotFound}}, {}},
+        {"index-shorter-than-a-record", {{"amar", kNotFound}}, {}},
+        {"trailing-fragment", {{"amar", kAmar}, {"beber", kBeber}, {"partir", kPartir}, {"zunir", kNotFound}}, {}},
+        // Record 2 is the first probe of every search.
+        {"record-without-star",
+         {{"amar", Damage("pldef, registro 2", "não tem \"*\"")},
+          {"partir", Damage("pldef, registro 2", "não tem \"*\"")}},
+         {}},
+        {"position-without-digits",
+         {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")}, {"amar", kAmar}, {"partir", kPartir}},
+         {}},
+        {"position-zero", {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")}, {"amar", kAmar}}, {}},
+        {"position-negative",
+         {{"beber", Damage("pldef, registro 2", "posição -27 fora de lsfbase")}, {"amar", kAmar}},
+         {}},
+        {"position-beyond-lsfbase",
+         {{"beber", Damage("pldef, registro 2", "posição 91 fora de lsfbase")}, {"partir", kPartir}},
+         {}},
+        // The tail of beber's line decodes to some other text; no crash, the neighbours intact.
+        {"position-mid-line", {{"beber", "Verbo conjugado: ", true}, {"amar", kAmar}, {"partir", kPartir}}, {}},
+        {"data-without-final-cr", {{"partir", kPartir}, {"amar", kAmar}}, {}},
+        // The two bytes garble the end of amar's last form and nothing else.
+        {"data-with-nul-and-eof-bytes",
+         {{"amar", "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas a", true}, {"beber", kBeber}},
+         {}},
+        // The search cannot reach a record that sorts out of place.
+        {"unsorted-index", {{"amar", kAmar}, {"beber", kBeber}, {"partir", kNotFound}}, {}},
+        // The record the search lands on decides: here the duplicate that leads to beber's line.
+        {"duplicate-keys", {{"amar", kBeber}, {"beber", kBeber}}, {}},
+        {"missing-lsfbase", {{"amar", Damage("lsfbase", "não foi aberto")}, {"zebra", kNotFound}}, {"lsfbase"}},
+        {"missing-pldef", {{"amar", kNotFound}}, {}},
+        {"pldef-is-a-directory", {{"amar", kNotFound}}, {"pldef"}},
+        {"lsfbase-is-a-directory", {{"amar", Damage("lsfbase", "não foi aberto")}}, {"lsfbase"}},
+        {"unreadable-files", {{"amar", kNotFound}}, {"pldef", "lsfbase"}},
+        {"sparse-2gb-lsfbase",
+         {{"beber", Damage("lsfbase, posição 99999990", "linha sem fim (sem CR)")}, {"amar", kAmar}, {"partir", kPartir}},
+         {}},
+        {"sparse-2gb-pldef", {{"amar", Damage("pldef, registro 35791394", "não tem \"*\"")}}, {}},
+    };
+    return rows;
+}
+
+TEST(DamagedDictionary, HealthyPairIsWhatTheFaultsStartFrom) {
+    TempDir dir;
+    WriteHealthyDictionary(dir);
+    const std::string lsfbase = dir.Read("lsfbase");
+    EXPECT_EQ(lsfbase.size(), 90u);
+    for (const std::int64_t at : {kAmarAt, kBeberAt, kPartirAt}) {
+        EXPECT_TRUE(at == 1 || lsfbase[static_cast<std::size_t>(at) - 2] == '\n') << at;
+    }
+    EXPECT_EQ(dir.Read("pldef").substr(21, 9), "*00000001");
+}
+
+TEST(DamagedDictionary, EveryFaultHasItsRowAndEveryRowItsFault) {
+    std::set<std::string> faults, rows;
+    for (const DictionaryFault& fault : DictionaryFaults()) faults.emplace(fault.name);
+    for (const Row& row : Rows()) rows.insert(row.fault);
+    EXPECT_EQ(faults, rows);
+}
+
+class DamagedDictionaryTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(DamagedDictionaryTest, NeverCrashesAndShowsWhatTheDamageAllows) {
+    const Row& row = GetParam();
+    if (row.fault == "unreadable-files" && ::geteuid() == 0) {
+        GTEST_SKIP() << "root reads files whatever their permissions; the directory rows cover this";
+    }
+    TempDir dir;
+    FindFault(row.fault).make(dir);
+
+    Dictionary dictionary;
+    std::set<std::string> failed;
+    const auto open = [&](const std::string& name, void (Dictionary::*how)(const std::string&)) {
+        try {
+            (dictionary.*how)(dir.File(name));
+        } catch (const std::runtime_error& error) {
+            failed.insert(name);
+            EXPECT_NE(std::string(error.what()).find(dir.File(name)), std::string::npos)
+                << "the error does not name the file: " << error.what();
+        }
+    };
+    open("pldef", &Dictionary::OpenIndex);
+    open("lsfbase", &Dictionary::OpenData);
+    EXPECT_EQ(failed, row.openFailures);
+
+    ShadeState shade;
+    shade.colourDepth = 24;
+    platform::FakePictureBox pane;
+    platform::FakeTextBox text;
+    for (const Lookup& lookup : row.lookups) {
+        text.SetText(lookup.word);
+        ASSERT_NO_THROW(LookUpVerb(text, pane, shade, dictionary)) << lookup.word;
+        const std::string shown = pane.PrintedText();
+        if (lookup.prefix) {
+            EXPECT_TRUE(shown.starts_with(lookup.shown)) << lookup.word << " shows:\n" << shown;
+            EXPECT_EQ(shown.find("danificado"), std::string::npos) << lookup.word;
+        } else {
+            EXPECT_EQ(shown, lookup.shown) << lookup.word;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DamagedDictionaryTest, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             std::string name;
+                             for (const char c : info.param.fault) name += c == '-' ? '_' : c;
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace lusaflex::engine
