@@ -1,10 +1,10 @@
 #include "capture/word_capture.h"
 
-#include <exception>
 #include <utility>
 
 #include "capture/terminal_windows.h"
 #include "capture/window_restore.h"
+#include "platform/failure.h"
 
 namespace lusaflex::capture {
 namespace {
@@ -12,16 +12,7 @@ namespace {
 constexpr std::int32_t kGestureKeyState = platform::MK_CONTROL | platform::MK_RBUTTON;
 constexpr char kCopyChar = 99;  // "c"
 
-// Runs one step of the pick-up; a failing step is skipped.
-template <typename Step>
-bool Skipping(Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+using platform::Attempt;
 
 }  // namespace
 
@@ -47,8 +38,8 @@ void WordCapture::hook20001_InputMessage(std::int32_t, std::int32_t message, std
         // A key this sequence pressed would stay down for every other program.
         ReleaseHeldKeys();
         // The gesture stays off until the user switches it on again.
-        Skipping([&] { controls_.hook20001.StopHook(); });
-        Skipping([&] { services_.dialogs.Beep(); });
+        Attempt([&] { controls_.hook20001.StopHook(); });
+        Attempt([&] { services_.dialogs.Beep(); });
     }
 }
 
@@ -112,7 +103,7 @@ void WordCapture::ReleaseHeldKeys() {
     while (!held_.empty()) {
         const HeldKey key = held_.back();
         held_.pop_back();
-        Skipping(
+        Attempt(
             [&] { services_.windows.keybd_event(key.vk, key.scan, platform::KEYEVENTF_KEYUP, 0); });
     }
 }
@@ -131,11 +122,11 @@ void WordCapture::Timer1_Timer() {
     if (CaptureBusy == 1) return;
     if (state_.CapturePending == 0) return;
     bool empty = true;
-    if (!Skipping([&] { empty = services_.clipboard.GetText().empty(); }) || empty) return;
-    Skipping([&] { state_.CapturedText = services_.clipboard.GetText(); });
-    Skipping([&] { controls_.Text1.SetText(state_.CapturedText); });
+    if (!Attempt([&] { empty = services_.clipboard.GetText().empty(); }) || empty) return;
+    Attempt([&] { state_.CapturedText = services_.clipboard.GetText(); });
+    Attempt([&] { controls_.Text1.SetText(state_.CapturedText); });
     state_.CapturePending = 0;
-    Skipping(lookUpVerb_);
+    Attempt(lookUpVerb_);
 }
 
 void WordCapture::atal_Click(std::int16_t) {

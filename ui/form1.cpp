@@ -1,7 +1,6 @@
 #include "ui/form1.h"
 
 #include <cmath>
-#include <exception>
 #include <filesystem>
 #include <limits>
 #include <span>
@@ -27,23 +26,16 @@ constexpr Twips kInstructionX = 50;
 constexpr Twips kInstructionY = 100;
 constexpr Twips kInstructionGap = 50;
 
-// A step of start-up or of a closing path: a failure skips it and the caller
-// goes on with the next one.
+// Start-up and the ways out skip a failing step; the other handlers let it
+// abandon the rest of their work. Neither lets it reach the back end.
 template <typename Step>
 void Skip(Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    platform::Attempt(step);
 }
 
-// A failing step abandons the rest of the handler; it never reaches the back end.
 template <typename Body>
 void Abandoning(Body&& body) {
-    try {
-        body();
-    } catch (const std::exception&) {
-    }
+    platform::Attempt(body);
 }
 
 std::int16_t ToInt16(double value) {
