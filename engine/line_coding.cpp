@@ -22,8 +22,10 @@ const ByteMap kEncode = MakeSubstitution(PlainAlphabet, CodeAlphabet);
 
 // Masking and unmasking are the same XOR; position 1 (index 0) stays.
 void ApplyMask(std::string& line) {
-    for (std::size_t i = 2; i <= line.size(); ++i) {
-        line[i - 1] = static_cast<char>(line[i - 1] ^ LineKey[i % LineKey.size()]);
+    std::size_t key = 2 % LineKey.size();  // (i mod 26) + 1, counted from 0, for i = 2
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        line[i] = static_cast<char>(line[i] ^ LineKey[key]);
+        if (++key == LineKey.size()) key = 0;
     }
 }
 

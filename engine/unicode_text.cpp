@@ -1,5 +1,7 @@
 #include "engine/unicode_text.h"
 
+#include <algorithm>
+
 namespace lusaflex::engine {
 namespace {
 
@@ -121,6 +123,15 @@ char32_t UpperCase(char32_t cp) {
 }
 
 std::string LowerCase(std::string_view utf8) {
+    // Most dictionary text is plain ASCII: map its bytes directly.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(utf8);
+        for (char& c : out) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 0x20);
+        }
+        return out;
+    }
     std::u32string text = DecodeUtf8Lenient(utf8);
     for (char32_t& cp : text) cp = LowerCase(cp);
     return EncodeUtf8(text);

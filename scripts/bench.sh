@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the engine's benchmarks from a build directory and sums them up: the
+# cost of a lookup against the floor of the same bare file reads (goal: at
+# most 1.5 times), and the index records read per lookup.
+# Usage: scripts/bench.sh [BUILD_DIR] [extra Google Benchmark flags...]
+set -euo pipefail
+build=${1:-build}
+shift || true
+bench="$build/bench/lusaflex_bench"
+if [ ! -x "$bench" ]; then
+    cmake --build "$build" --target lusaflex_bench -j 2
+fi
+
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+"$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$csv" --benchmark_out_format=csv "$@"
+
+# Median real time of each benchmark; engine against floor per case.
+awk -F, '
+    /_median"?,/ {
+        name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
+        time[name] = $3
+        for (i = 1; i <= NF; i++) if (head[i] == "index_reads") reads[name] = $i
+        next
+    }
+    /^name,/ { for (i = 1; i <= NF; i++) { head[i] = $i; gsub(/"/, "", head[i]) }; next }
+    END {
+        print ""
+        printf "%-26s %12s %12s %8s %12s\n", "lookup (median)", "engine ns", "floor ns", "ratio", "index reads"
+        n = split("Found/16000 Found/1000000 NotFound/16000 NotFound/1000000", cases, " ")
+        for (c = 1; c <= n; c++) {
+            e = time["BM_Engine" cases[c]]; f = time["BM_Floor" cases[c]]
+            if (e == "" || f == "") continue
+            printf "%-26s %12.0f %12.0f %8.2f %12s\n", cases[c], e, f, e / f, reads["BM_Engine" cases[c]]
+        }
+    }' "$csv"
