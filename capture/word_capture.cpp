@@ -69,7 +69,7 @@ void WordCapture::RunSequence() {
 
     // The "c" key of the user's layout, wherever it lies.
     copyKey_ = static_cast<std::int16_t>(services_.windows.VkKeyScanA(kCopyChar) & 0xFF);
-    std::string oem = services_.windows.CharToOemA("c");
+    const std::string oem = services_.windows.CharToOemA("c");
     const char oemChar = oem.empty() ? ' ' : oem[0];
     copyScan_ = static_cast<std::int16_t>(
         services_.windows.OemKeyScan(static_cast<std::uint8_t>(oemChar)) & 0xFF);

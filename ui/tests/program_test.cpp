@@ -62,5 +62,47 @@ TEST_F(ProgramTest, CapturedWordIsLookedUpAtTheNextTick) {
     EXPECT_EQ(program.state().capture.CapturePending, 0);
 }
 
+TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
+    struct Row {
+        const char* what;
+        void (*damage)(const fs::path&);
+    };
+    const Row rows[] = {
+        {"no dictionary at all",
+         [](const fs::path& d) {
+             fs::remove(d / "pldef");
+             fs::remove(d / "lsfbase");
+         }},
+        {"data file missing", [](const fs::path& d) { fs::remove(d / "lsfbase"); }},
+        {"index is a directory",
+         [](const fs::path& d) {
+             fs::remove(d / "pldef");
+             fs::create_directory(d / "pldef");
+         }},
+        {"data file cut short", [](const fs::path& d) { fs::resize_file(d / "lsfbase", 3); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path dir = dir_ / row.what;
+        fs::create_directories(dir);
+        engine::WriteDictionary({{"fazer xmi xp faço fazes faz fazemos fazeis fazem", {}}},
+                                dir.string());
+        row.damage(dir);
+        platform::fake::FakeDesktop d;
+        d.app.path = dir.string();
+        Program p(d.controls(), d.services());
+        d.Connect(p.events());
+
+        p.events().Form_Load();
+        ASSERT_TRUE(d.form.visible);
+        d.Text1.SetText("fazer");
+        std::int16_t key = 13;
+        p.events().Text1_KeyPress(key);
+
+        EXPECT_FALSE(d.Picture2.PrintedText().empty()) << "the pane always says something";
+        EXPECT_EQ(d.Picture2.PrintedText().find("faço"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace lusaflex::ui
