@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -9,6 +7,7 @@
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
+#include "engine/positioned_file.h"
 #include "engine/token_list.h"
 #include "engine/unicode_text.h"
 #include "engine/windows1252.h"
@@ -22,22 +21,41 @@ struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Fault(path + ": não foi possível ler");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A missing file, or one that cannot be read (a folder, no permission), is a
+// fault of its own, named by its path.
+void OpenOrFault(engine::PositionedFile& file, const std::string& path) {
+    switch (file.Open(path)) {
+        case engine::PositionedFile::OpenResult::Opened:
+            return;
+        case engine::PositionedFile::OpenResult::Missing:
+            throw Fault(path + ": não existe");
+        case engine::PositionedFile::OpenResult::Failed:
+            break;
+    }
+    throw Fault(path + ": não foi possível ler (pasta ou sem permissão)");
+}
+
+// Up to count bytes at offset, fewer at the end of the file. Only what is
+// checked is read: a file of gigabytes costs no more memory than a small one.
+std::string BytesAt(const engine::PositionedFile& file, std::uint64_t offset, std::size_t count,
+                    const std::string& path) {
+    std::string bytes(count, '\0');
+    const std::int64_t n = file.ReadAt(offset, bytes.data(), count);
+    if (n < 0) throw Fault(path + ": erro de leitura");
+    bytes.resize(static_cast<std::size_t>(n));
+    return bytes;
 }
 
 // The line at position must start a line and end in CR LF, and decode into
 // a verb and at most 100 tokens.
-void CheckLine(const std::string& data, const engine::DataFile& file, std::int64_t position,
-               const std::string& where) {
-    const auto at = static_cast<std::size_t>(position - 1);
-    if (at != 0 && (at < 2 || data.compare(at - 2, 2, "\r\n") != 0)) {
+void CheckLine(const engine::PositionedFile& data, const std::string& lsfbase,
+               const engine::DataFile& file, std::int64_t position, const std::string& where) {
+    const auto at = static_cast<std::uint64_t>(position - 1);
+    if (at != 0 && (at < 2 || BytesAt(data, at - 2, 2, lsfbase) != "\r\n")) {
         throw Fault(where + ": a posição " + std::to_string(position) + " não é início de linha");
     }
     const std::string stored = file.ReadDataLine(position);
-    if (data.compare(at + stored.size(), 2, "\r\n") != 0) {
+    if (BytesAt(data, at + stored.size(), 2, lsfbase) != "\r\n") {
         throw Fault(where + ": a linha da posição " + std::to_string(position) +
                     " não termina em CR LF");
     }
@@ -55,10 +73,11 @@ void CheckLine(const std::string& data, const engine::DataFile& file, std::int64
 std::size_t Check(const std::string& dir) {
     const std::string pldef = dir + "/pldef";
     const std::string lsfbase = dir + "/lsfbase";
-    const std::string indexBytes = ReadWhole(pldef);
-    const std::string data = ReadWhole(lsfbase);
-    if (const auto rest = indexBytes.size() % engine::IndexRecord::kSize; rest != 0) {
-        throw Fault(pldef + ": " + std::to_string(indexBytes.size()) +
+    engine::PositionedFile indexBytes, data;
+    OpenOrFault(indexBytes, pldef);
+    OpenOrFault(data, lsfbase);
+    if (const auto rest = indexBytes.Size() % engine::IndexRecord::kSize; rest != 0) {
+        throw Fault(pldef + ": " + std::to_string(indexBytes.Size()) +
                     " bytes, não é múltiplo de 30 (fragmento de " + std::to_string(rest) +
                     " bytes no fim)");
     }
@@ -84,11 +103,11 @@ std::size_t Check(const std::string& dir) {
         }
         previous = *verb;
         const std::int64_t position = *engine::RecordPosition(record.view());
-        if (position < 1 || static_cast<std::uint64_t>(position) > data.size()) {
+        if (position < 1 || static_cast<std::uint64_t>(position) > data.Size()) {
             throw Fault(where + ": posição " + std::to_string(position) + " fora de " + lsfbase +
-                        " (1 a " + std::to_string(data.size()) + ")");
+                        " (1 a " + std::to_string(data.Size()) + ")");
         }
-        if (checkedLines.insert(position).second) CheckLine(data, file, position, where);
+        if (checkedLines.insert(position).second) CheckLine(data, lsfbase, file, position, where);
     }
     return static_cast<std::size_t>(records);
 }
