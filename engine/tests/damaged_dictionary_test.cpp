@@ -87,6 +87,8 @@ const std::vector<Row>& Rows() {
     return rows;
 }
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.fault; }
+
 TEST(DamagedDictionary, HealthyPairIsWhatTheFaultsStartFrom) {
     TempDir dir;
     WriteHealthyDictionary(dir);
