@@ -60,6 +60,29 @@ TEST(WriteDictionary, LinesComeBackByteForByte) {
     }
 }
 
+TEST(WriteDictionary, StoredBytesThatStopTextReadersComeBack) {
+    // Masked into 0x00 (w at 14), 0x1A (w at 26), 0x81 (ì at 26), 0x8D (á at
+    // 4), 0x8F (ý at 27), 0x90 (ÿ at 2) and 0x9D (ù at 3).
+    const std::vector<PlainEntry> entries = {
+        {"amorwxxxxxxxxw", {}},
+        {"b" + std::string(24, 'x') + "w", {}},
+        {"c" + std::string(24, 'x') + "ì", {}},
+        {"amoá", {}},
+        {"d" + std::string(25, 'x') + "ý", {}},
+        {"xÿ", {}},
+        {"xxù", {}},
+    };
+    TempDir dir;
+    ASSERT_TRUE(WriteDictionary(entries, dir.path().string()).refused.empty());
+    const std::string stored = dir.Read("lsfbase");
+    for (const char byte : {'\x00', '\x1A', '\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        EXPECT_NE(stored.find(byte), std::string::npos) << int(static_cast<unsigned char>(byte));
+    }
+    for (const PlainEntry& e : entries) {
+        EXPECT_EQ(LineFor(dir.path().string(), e.line), e.line);
+    }
+}
+
 TEST(WriteDictionary, WritesFixedRecordsInCodePointOrder) {
     TempDir dir;
     WriteDictionary({{"azar xp azo", {}}, {"açar xp aço", {}}, {"amar xp amo", {"—x"}}},

@@ -145,18 +145,20 @@ TEST_F(LookUpVerbTest, EightBitDisplaysGetNoShade) {
     EXPECT_EQ(pane.Prints()[0].y, 100.0f);
 }
 
-TEST_F(LookUpVerbTest, EmptyShortAndFragmentedIndexes) {
+TEST_F(LookUpVerbTest, EmptyShortOnlyAndFragmentedIndexes) {
     dir.Write("lsfbase", EncodePlainLine("amar xp amo") + "\r\n");
+    const std::string amar = "Verbo conjugado: AMAR\nPresente\namo\n";
     struct Case {
         std::string pldef;
-        std::string found;
+        std::string forAmar;
+        std::string forAbrir;
     };
     const Case cases[] = {
-        {"", kNotFound},
-        {"amar   *1", kNotFound},  // shorter than a record
-        {Record("amar", "1"), "Verbo conjugado: AMAR\nPresente\namo\n"},
-        {Record("abrir", "1") + Record("amar", "1") + "amar *1",
-         "Verbo conjugado: AMAR\nPresente\namo\n"},
+        {"", kNotFound, kNotFound},
+        {"amar   *1", kNotFound, kNotFound},     // shorter than a record
+        {Record("amar", "1"), amar, kNotFound},  // the only record
+        {Record("abrir", "1") + Record("amar", "1") + "amar *1", amar,
+         amar},  // fragment never read
     };
     for (const Case& c : cases) {
         dir.Write("pldef", c.pldef);
@@ -165,9 +167,13 @@ TEST_F(LookUpVerbTest, EmptyShortAndFragmentedIndexes) {
         fresh.OpenData(dir.File("lsfbase"));
         text.SetText("amar");
         LookUpVerb(text, pane, shade, fresh);
-        EXPECT_EQ(pane.PrintedText(), c.found) << c.pldef;
+        EXPECT_EQ(pane.PrintedText(), c.forAmar) << c.pldef;
         text.SetText("abrir");
         LookUpVerb(text, pane, shade, fresh);
+        EXPECT_EQ(pane.PrintedText(), c.forAbrir) << c.pldef;
+        text.SetText("zzz");
+        LookUpVerb(text, pane, shade, fresh);
+        EXPECT_EQ(pane.PrintedText(), kNotFound) << c.pldef;
     }
 }
 
