@@ -35,3 +35,17 @@ awk -F, '
             printf "%-26s %12.0f %12.0f %8.2f %12s\n", cases[c], e, f, e / f, reads["BM_Engine" cases[c]]
         }
     }' "$csv"
+
+# Whole processes: the command-line lookup on the dictionary of the stage, when
+# one has been generated there.
+stage="$build/stage"
+if [ -x "$stage/lusaflex-dict" ] && [ -f "$stage/pldef" ]; then
+    runs=200
+    for word in fizemos xyzzyq; do
+        start=$(date +%s%N)
+        for _ in $(seq $runs); do "$stage/lusaflex-dict" lookup "$word" >/dev/null || true; done
+        end=$(date +%s%N)
+        printf 'lusaflex-dict lookup %-8s %8.0f us per process (%d runs, %s records)\n' "$word" \
+            "$(((end - start) / runs / 1000))" "$runs" "$(($(stat -c %s "$stage/pldef") / 30))"
+    done
+fi
