@@ -1,0 +1,205 @@
+// The composed program under hostile input: huge, blank, binary and foreign
+// texts typed or captured, floods of events, companions that fail every call.
+// It never crashes, a huge entry reads no more index records than a 21-character
+// word may, and afterwards a normal lookup still shows the right conjugation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/dictionary_writer.h"
+#include "engine/index_file.h"
+#include "platform/fake/fake_desktop.h"
+#include "ui/program.h"
+
+namespace lusaflex::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
+
+// fazer and enough other verbs that the search takes several steps.
+std::vector<engine::PlainEntry> Entries() {
+    std::vector<engine::PlainEntry> entries = {
+        {"fazer xmi xp faço fazes faz fazemos fazeis fazem xpp fiz fizeste fez fizemos fizestes fizeram",
+         {"fizemos", "faço"}}};
+    for (const char a : std::string("bcdlmnprstv")) {
+        for (const char b : std::string("aeiou")) {
+            const std::string verb = std::string(1, a) + b + "rar";
+            entries.push_back({verb + " xmi xp " + verb.substr(0, 3) + "o", {}});
+        }
+    }
+    return entries;
+}
+
+class HostileInputTest : public ::testing::Test {
+  protected:
+    HostileInputTest()
+        : dir_(fs::temp_directory_path() /
+               ("lusaflex-hostile-" + std::to_string(std::random_device{}()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::create_directories(dir_);
+        engine::WriteDictionary(Entries(), dir_.string());
+        desktop.app.path = dir_.string();
+        desktop.Connect(program.events());
+    }
+    ~HostileInputTest() override { fs::remove_all(dir_); }
+
+    void Start() {
+        program.events().Form_Load();
+        ASSERT_NE(program.dictionary().index(), nullptr);
+        fazer_ = Typed("fazer");
+        ASSERT_NE(fazer_.find("fizemos"), std::string::npos) << fazer_;
+    }
+    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+    std::string Typed(const std::string& text) {
+        desktop.Text1.SetText(text);
+        std::int16_t key = 13;
+        program.events().Text1_KeyPress(key);
+        return Pane();
+    }
+    std::string Captured(const std::string& text) {
+        program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
+                                                platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+        desktop.clipboard.text = text;
+        program.events().Timer1_Timer();
+        return Pane();
+    }
+    std::uint64_t Reads() { return program.dictionary().index()->reads(); }
+    // The most records a binary search over this index may read.
+    std::uint64_t MostReads() {
+        return static_cast<std::uint64_t>(std::floor(std::log2(program.dictionary().index()->RecordCount()))) + 1;
+    }
+
+    fs::path dir_;
+    platform::fake::FakeDesktop desktop;
+    Program program{desktop.controls(), desktop.services()};
+    std::string fazer_;  // the pane a normal lookup of fazer shows
+};
+
+struct Hostile {
+    const char* what;
+    std::string text;
+    bool ignored;  // fewer than two characters once trimmed: the pane is left alone
+};
+
+std::vector<Hostile> HostileTexts() {
+    using namespace std::string_literals;
+    return {
+        {"several megabytes after a verb", "fazer " + std::string(4u << 20, 'z'), false},
+        {"megabytes of invalid UTF-8", std::string(2u << 20, '\xFF'), false},
+        {"NUL bytes inside a verb", "fa\0zer\0"s, false},
+        {"only NUL bytes", std::string(5, '\0'), false},
+        {"only blanks, a megabyte of them", std::string(1u << 20, ' '), true},
+        {"one letter among blanks", "    a     ", true},
+        {"a 10,000-character line", std::string(10000, 'a') + "\r\n", false},
+        {"a verb and line breaks", "fazer\r\nfazer\r\n", false},
+        {"Greek", "γράφω", false},
+        {"Cyrillic", "писать", false},
+        {"CJK", "書く", false},
+        {"emoji", "😀🙂👍", false},
+        {"one emoji", " 😀 ", true},
+        {"invalid UTF-8", "\xC3\x28\xA0\xA1\xFF\xFE", false},
+        {"a sequence cut short", "faz\xE7", false},
+        {"overlong and surrogate encodings", "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80", false},
+    };
+}
+
+TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProgramWorking) {
+    Start();
+    for (const Hostile& h : HostileTexts()) {
+        SCOPED_TRACE(h.what);
+        for (const bool captured : {false, true}) {
+            SCOPED_TRACE(captured ? "captured" : "typed");
+            Typed("fazer");
+            const std::uint64_t before = Reads();
+            const std::string shown = captured ? Captured(h.text) : Typed(h.text);
+            EXPECT_EQ(shown, h.ignored ? fazer_ : kNotFound);
+            if (h.ignored) {
+                EXPECT_EQ(Reads(), before);
+            } else {
+                EXPECT_GE(Reads(), before + 1);
+                EXPECT_LE(Reads(), before + MostReads());
+            }
+            EXPECT_EQ(desktop.Text1.Text(), h.text) << "the entry keeps what was typed or copied";
+            EXPECT_EQ(program.state().capture.CapturePending, 0);
+            EXPECT_EQ(Typed("fazer"), fazer_);
+        }
+    }
+}
+
+TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsive) {
+    Start();
+    const std::vector<Hostile> texts = HostileTexts();
+    const std::int32_t states[] = {0, platform::MK_CONTROL | platform::MK_RBUTTON, platform::MK_RBUTTON,
+                                   platform::MK_CONTROL | platform::MK_RBUTTON | platform::MK_SHIFT,
+                                   platform::MK_CONTROL | platform::MK_LBUTTON, -1};
+    const std::int32_t messages[] = {platform::WM_RBUTTONDOWN, platform::WM_KEYDOWN, 0x0201, 0, -1};
+    std::mt19937 random(20261212);
+    for (int step = 0; step < 5000; ++step) {
+        switch (random() % 5) {
+            case 0:
+                program.events().hook20001_InputMessage(static_cast<std::int32_t>(random()),
+                                                        messages[random() % std::size(messages)],
+                                                        states[random() % std::size(states)],
+                                                        static_cast<std::int32_t>(random()));
+                break;
+            case 1:
+                // Small texts only: a flood of megabytes would test the fakes' log, not the program.
+                desktop.clipboard.text = texts[2 + random() % (texts.size() - 2)].text.substr(0, 64);
+                break;
+            case 2:
+            case 3:
+                program.events().Timer1_Timer();
+                break;
+            default: {
+                std::int16_t key = static_cast<std::int16_t>(random() % 2 == 0 ? 13 : random() % 256);
+                program.events().Text1_KeyPress(key);
+            }
+        }
+        if (step % 500 == 0) desktop.log.Clear();
+    }
+    EXPECT_EQ(program.form1().capture().CaptureBusy, 0);
+    EXPECT_EQ(Captured("fazer "), fazer_);
+    EXPECT_EQ(program.state().capture.CapturePending, 0);
+    EXPECT_EQ(Typed("fizemos"), fazer_);
+}
+
+TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgram) {
+    for (const char* method : {"IconFile", "IconTip", "ShowTrayIcon", "RemoveTrayIcon"}) desktop.Icone1.FailOn(method);
+    for (const char* method : {"StartHook", "StopHook", "TakeEvent"}) desktop.hook20001.FailOn(method);
+    for (const char* method : {"Clear", "GetText"}) desktop.clipboard.FailOn(method);
+    desktop.dialogs.answers = {platform::vbYes};
+    Start();
+    EXPECT_TRUE(desktop.form.visible);
+
+    // A gesture whose every step fails: stopped hook (itself failing), beep.
+    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    EXPECT_EQ(desktop.log.Count("Dialogs.Beep"), 1);
+    program.events().Timer1_Timer();
+    program.events().Icone1_TrayActivate();
+    program.events().Icone1_TrayMenu();
+    program.events().atal_Click(0);
+    desktop.form.SetWindowState(platform::kMinimized);
+    program.events().show_Click(0);
+    EXPECT_TRUE(desktop.form.visible);
+    EXPECT_EQ(Typed("fazer"), fazer_);
+
+    // The clipboard heals: the pick-up works again once a gesture succeeds.
+    for (const char* method : {"StartHook", "StopHook", "TakeEvent"}) desktop.hook20001.Heal(method);
+    for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
+    EXPECT_EQ(Captured("fizemos"), fazer_);
+
+    std::int16_t cancel = 1;
+    program.events().Form_QueryUnload(cancel, 0);
+    EXPECT_EQ(cancel, 0);
+    program.events().encerra_Click(0);
+    EXPECT_TRUE(desktop.app.ended);
+}
+
+}  // namespace
+}  // namespace lusaflex::ui
