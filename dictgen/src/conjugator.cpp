@@ -25,7 +25,8 @@ std::string StemOf(const std::string& infinitive, const std::string& ending) {
 }
 
 // Spelling at the junction keeps the stem's consonant sound: ficar → fiquei,
-// começar → comecei, conhecer → conheço, proteger → protejo, seguir → sigo.
+// começar → comecei, conhecer → conheço, proteger → protejo, seguir → sigo,
+// extorquir → extorco.
 std::string Join(std::string stem, const std::string& ending, char spelling) {
     auto startsWithAny = [&](std::initializer_list<const char*> heads) {
         return std::any_of(heads.begin(), heads.end(), [&](const char* h) { return ending.rfind(h, 0) == 0; });
@@ -36,6 +37,7 @@ std::string Join(std::string stem, const std::string& ending, char spelling) {
         else if (EndsWith(stem, "g")) stem += "u";
     } else if (spelling == 'e' && startsWithAny({"a", "o", "á", "ó"})) {
         if (EndsWith(stem, "gu")) stem.pop_back();
+        else if (EndsWith(stem, "qu")) stem = stem.substr(0, stem.size() - 2) + "c";
         else if (EndsWith(stem, "c")) stem = stem.substr(0, stem.size() - 1) + "ç";
         else if (EndsWith(stem, "g")) stem = stem.substr(0, stem.size() - 1) + "j";
     }
@@ -103,7 +105,7 @@ Conjugator::Conjugator(Paradigms paradigms) : paradigms_(std::move(paradigms)) {
 const ConjugationClass& Conjugator::ClassFor(const std::string& infinitive, const std::string& forced) const {
     std::string name = forced;
     if (name.empty()) {
-        if (auto it = paradigms_.classOf.find(infinitive); it != paradigms_.classOf.end()) name = it->second;
+        if (const std::string* listed = paradigms_.classOf.Find(infinitive)) name = *listed;
     }
     if (!name.empty()) return paradigms_.classes.at(name);
     const ConjugationClass* best = nullptr;
@@ -197,9 +199,9 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
     // Stem-vowel alternations: listed verbs, and -ir verbs whose last stem
     // vowel is e (sentir → sinto, sinta) unless excluded.
     std::optional<Alternation> alternation;
-    if (auto it = paradigms_.alternations.find(infinitive); it != paradigms_.alternations.end()) {
-        alternation = it->second;
-    } else if (!entry && cls.name == "ir" && !paradigms_.noAlternation.count(infinitive)) {
+    if (const Alternation* listed = paradigms_.alternations.Find(infinitive)) {
+        alternation = *listed;
+    } else if (!entry && cls.name == "ir") {
         auto stem = ToU32(StemOf(infinitive, cls.ending));
         auto v = LastVowel(stem);
         if (v != std::u32string::npos && stem[v] == U'e') alternation = Alternation{U"e", U"i", {SlotSet::P1, SlotSet::Subj}};
@@ -210,9 +212,15 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
                 const ConjugationClass* k = provider(t);
                 auto stem = ToU32(StemOf(infinitive, k->ending));
                 auto v = LastVowel(stem);
-                if (v == std::u32string::npos || stem[v] != alternation->from[0])
-                    throw std::runtime_error(infinitive + ": última vogal do radical não é " + ToUtf8(alternation->from));
-                stem[v] = alternation->to[0];
+                if (v == std::u32string::npos)
+                    throw std::runtime_error(infinitive + ": radical sem vogal para a alternância");
+                if (alternation->from.empty()) {
+                    stem[v] = AcuteVowel(stem[v]);
+                } else {
+                    if (stem[v] != alternation->from[0])
+                        throw std::runtime_error(infinitive + ": última vogal do radical não é " + ToUtf8(alternation->from));
+                    stem[v] = alternation->to[0];
+                }
                 std::string altered = ToUtf8(stem);
                 c[t][person] = form(t, person, &altered);
             }
@@ -231,7 +239,8 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
 
     std::string futureStem = entry && entry->futureStem ? *entry->futureStem : infinitive;
     for (Tense t : {Tense::Future, Tense::Conditional})
-        for (const auto& e : paradigms_.common.at(t)) c[t].push_back(futureStem + e);
+        if (!given.count(t))
+            for (const auto& e : paradigms_.common.at(t)) c[t].push_back(futureStem + e);
 
     if (!given.count(Tense::Imperative)) {
         if (provider(Tense::Imperative)) {
@@ -249,15 +258,15 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
 void Conjugator::ApplyLexicon(Conjugation& c) const {
     if (auto it = paradigms_.participles.find(c.infinitive); it != paradigms_.participles.end())
         c[Tense::Participle] = it->second;
-    auto defect = paradigms_.defects.find(c.infinitive);
-    if (defect == paradigms_.defects.end()) return;
+    const Defect* defect = paradigms_.defects.Find(c.infinitive);
+    if (!defect) return;
     const std::string missing(kMissingForm);
     auto& pres = c[Tense::Present];
     auto& imp = c[Tense::Imperative];
     for (auto& f : c[Tense::SubjPresent]) f = missing;
     imp[1] = imp[2] = imp[4] = missing;
     pres[0] = missing;
-    if (defect->second == Defect::OnlyArrhizotonic) pres[1] = pres[2] = pres[5] = imp[0] = missing;
+    if (*defect == Defect::OnlyArrhizotonic) pres[1] = pres[2] = pres[5] = imp[0] = missing;
 }
 
 }  // namespace lusaflex::dictgen

@@ -1,5 +1,6 @@
 #include "paradigms.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "data_file.h"
@@ -123,8 +124,6 @@ void LoadIrregular(const DataFile& file, Paradigms& p) {
                 v.suffix = field.values[0];
             } else {
                 Tense t = ParseTense(file, field);
-                if (t == Tense::Future || t == Tense::Conditional)
-                    file.Fail(field.line, "use futuro: RADICAL");
                 v.forms[t] = CheckedForms(file, field, t, false);
             }
         }
@@ -144,22 +143,33 @@ SlotSet ParseSlots(const DataFile& file, int line, const std::string& word) {
 
 void LoadLexicon(const DataFile& file, Paradigms& p) {
     if (file.blocks.size() > 1) file.Fail(file.blocks[1].line, "lexicon.txt não tem blocos");
-    auto claim = [&](const DataField& field, const std::string& verb, auto& map, auto value) {
-        if (map.count(verb)) file.Fail(field.line, "verbo já listado: " + verb);
-        map[verb] = value;
+    auto claim = [&](const DataField& field, const std::string& verb, auto& list, auto value) {
+        if (verb.size() > 1 && verb[0] == '*') {
+            std::string suffix = verb.substr(1);
+            for (const auto& [s, _] : list.suffixes)
+                if (s == suffix) file.Fail(field.line, "terminação já listada: " + verb);
+            auto at = std::find_if(list.suffixes.begin(), list.suffixes.end(),
+                                   [&](const auto& e) { return e.first.size() < suffix.size(); });
+            list.suffixes.insert(at, {suffix, value});
+            return;
+        }
+        if (list.verbs.count(verb)) file.Fail(field.line, "verbo já listado: " + verb);
+        list.verbs[verb] = value;
     };
     for (const auto& field : file.blocks[0].fields) {
         if (field.key == "alternancia") {
-            if (field.params.size() < 2) file.Fail(field.line, "alternancia DE>PARA FORMAS: verbos");
-            auto arrow = field.params[0].find('>');
-            if (arrow == std::string::npos) file.Fail(field.line, "esperado DE>PARA");
-            Alternation a{ToU32(field.params[0].substr(0, arrow)), ToU32(field.params[0].substr(arrow + 1)), {}};
-            if (a.from.size() != 1 || a.to.size() != 1) file.Fail(field.line, "alternância de uma vogal só");
+            bool none = field.params.size() == 1 && field.params[0] == "nenhuma";
+            if (field.params.size() < 2 && !none) file.Fail(field.line, "alternancia DE>PARA FORMAS: verbos");
+            Alternation a;
+            if (!none && field.params[0] != "acento") {
+                auto arrow = field.params[0].find('>');
+                if (arrow == std::string::npos) file.Fail(field.line, "esperado DE>PARA ou acento");
+                a = {ToU32(field.params[0].substr(0, arrow)), ToU32(field.params[0].substr(arrow + 1)), {}};
+                if (a.from.size() != 1 || a.to.size() != 1) file.Fail(field.line, "alternância de uma vogal só");
+            }
             for (std::size_t i = 1; i < field.params.size(); ++i)
                 a.slots.push_back(ParseSlots(file, field.line, field.params[i]));
             for (const auto& v : field.values) claim(field, v, p.alternations, a);
-        } else if (field.key == "sem-alternancia") {
-            p.noAlternation.insert(field.values.begin(), field.values.end());
         } else if (field.key == "classe") {
             if (field.params.size() != 1 || !p.classes.count(field.params[0]))
                 file.Fail(field.line, "classe desconhecida");

@@ -36,9 +36,20 @@ struct IrregularVerb {
 
 enum class SlotSet { P1, P236, P1236, Subj, Subj1236 };
 
+// from/to: one vowel each; an empty `from` puts an acute accent on the stem's
+// last vowel, whatever it is (averiguar → averíguo). No slots: the verb keeps
+// its stem (and escapes the default e>i of -ir verbs).
 struct Alternation {
     std::u32string from, to;
     std::vector<SlotSet> slots;
+};
+
+// A lexicon list entry: a verb, or "*suffix" for every verb ending so.
+template <typename T>
+struct ByVerb {
+    std::map<std::string, T> verbs;
+    std::vector<std::pair<std::string, T>> suffixes;  // longest first
+    const T* Find(const std::string& infinitive) const;
 };
 
 enum class Defect { None, NoFirstPerson, OnlyArrhizotonic };
@@ -48,13 +59,22 @@ struct Paradigms {
     TenseForms common;                       // fut, cond, pinf after the infinitive
     std::map<std::string, IrregularVerb> irregular;
     std::map<std::string, std::string> compoundAccents;  // tem → tém
-    std::map<std::string, Alternation> alternations;     // verb → its alternation
-    std::set<std::string> noAlternation;
-    std::map<std::string, std::string> classOf;          // verb → class (lists)
-    std::map<std::string, Defect> defects;
+    ByVerb<Alternation> alternations;
+    ByVerb<std::string> classOf;                         // class named by a list
+    ByVerb<Defect> defects;
     std::map<std::string, std::vector<std::string>> participles;
     std::vector<std::string> commonVerbs;
 };
+
+template <typename T>
+const T* ByVerb<T>::Find(const std::string& infinitive) const {
+    if (auto it = verbs.find(infinitive); it != verbs.end()) return &it->second;
+    for (const auto& [suffix, value] : suffixes)
+        if (infinitive.size() >= suffix.size() &&
+            infinitive.compare(infinitive.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return &value;
+    return nullptr;
+}
 
 // Reads classes.txt, irregular.txt and lexicon.txt from dir; throws DataError
 // with file:line on any fault.

@@ -80,4 +80,15 @@ char32_t StressedVowel(char32_t c) {
     }
 }
 
+char32_t AcuteVowel(char32_t c) {
+    switch (c) {
+        case U'a': return U'á';
+        case U'e': return U'é';
+        case U'i': return U'í';
+        case U'o': return U'ó';
+        case U'u': return U'ú';
+        default: return c;
+    }
+}
+
 }  // namespace lusaflex::dictgen

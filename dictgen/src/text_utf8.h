@@ -15,4 +15,7 @@ bool IsVowel(char32_t c);  // plain or accented a e i o u
 // proparoxytone (e → é, o → ô); already accented vowels are kept.
 char32_t StressedVowel(char32_t c);
 
+// The vowel with an acute accent (i → í); accented vowels are kept.
+char32_t AcuteVowel(char32_t c);
+
 }  // namespace lusaflex::dictgen

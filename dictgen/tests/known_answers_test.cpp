@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Spelling, KnownAnswers, ::testing::Values(
     Case{"distinguir", T::Present, "distingo distingues distingue distinguimos distinguis distinguem"},
     Case{"distinguir", T::SubjPresent, "distinga distingas distinga distingamos distingais distingam"},
     Case{"erguer", T::Present, "ergo ergues ergue erguemos ergueis erguem"},
-    Case{"averiguar", T::Present, "averiguo averiguas averigua averiguamos averiguais averiguam"},
-    Case{"averiguar", T::SubjPresent, "averigue averigues averigue averiguemos averigueis averiguem"}));
+    Case{"extorquir", T::Present, "— extorques extorque extorquimos extorquis extorquem"},
+    Case{"delinquir", T::Present, "delinquo delinquis delinqui delinquimos delinquis delinquem"},
+    Case{"arguir", T::SubjPresent, "argua arguas argua arguamos arguais arguam"}));
 
 // Stem-vowel alternations and the classes with their own endings.
 INSTANTIATE_TEST_SUITE_P(Classes, KnownAnswers, ::testing::Values(
@@ -121,11 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Classes, KnownAnswers, ::testing::Values(
     Case{"sair", T::PersonalInfinitive, "sair saíres sair sairmos sairdes saírem"},
     Case{"cair", T::Participle, "caído"},
     Case{"produzir", T::Present, "produzo produzes produz produzimos produzis produzem"},
+    Case{"averiguar", T::Present, "averíguo averíguas averígua averiguamos averiguais averíguam"},
+    Case{"averiguar", T::SubjPresent, "averígue averígues averígue averiguemos averigueis averíguem"},
+    Case{"averiguar", T::Preterite, "averiguei averiguaste averiguou averiguamos averiguastes averiguaram"},
     Case{"enxaguar", T::Present, "enxáguo enxáguas enxágua enxaguamos enxaguais enxáguam"},
     Case{"enxaguar", T::SubjPresent, "enxágue enxágues enxágue enxaguemos enxagueis enxáguem"},
     Case{"saudar", T::Present, "saúdo saúdas saúda saudamos saudais saúdam"},
     Case{"proibir", T::Present, "proíbo proíbes proíbe proibimos proibis proíbem"},
     Case{"reunir", T::SubjPresent, "reúna reúnas reúna reunamos reunais reúnam"},
+    Case{"enraizar", T::Present, "enraízo enraízas enraíza enraizamos enraizais enraízam"},
+    Case{"judaizar", T::SubjPresent, "judaíze judaízes judaíze judaizemos judaizeis judaízem"},
+    Case{"catequizar", T::Present, "catequizo catequizas catequiza catequizamos catequizais catequizam"},
+    Case{"resumir", T::Present, "resumo resumes resume resumimos resumis resumem"},
+    Case{"consumir", T::Present, "consumo consomes consome consumimos consumis consomem"},
+    Case{"entupir", T::Present, "entupo entopes entope entupimos entupis entopem"},
+    Case{"mobiliar", T::SubjPresent, "mobílie mobílies mobílie mobiliemos mobilieis mobíliem"},
+    Case{"resfolegar", T::Present, "resfólego resfólegas resfólega resfolegamos resfolegais resfólegam"},
+    Case{"emergir", T::Present, "— emerges emerge emergimos emergis emergem"},
     Case{"voar", T::Present, "voo voas voa voamos voais voam"}));
 
 // Defective verbs and double participles.
@@ -235,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(Irregular, KnownAnswers, ::testing::Values(
     Case{"prover", T::Preterite, "provi proveste proveu provemos provestes proveram"},
     Case{"prover", T::Participle, "provido"},
     Case{"requerer", T::Present, "requeiro requeres requer requeremos requereis requerem"},
+    Case{"prazer", T::Present, "— — praz — — prazem"},
+    Case{"prazer", T::Preterite, "— — prouve — — prouveram"},
+    Case{"aprazer", T::SubjImperfect, "aprouvesse aprouvesses aprouvesse aprouvéssemos aprouvésseis aprouvessem"},
     Case{"requerer", T::Preterite, "requeri requereste requereu requeremos requerestes requereram"}));
 
 // Compounds follow their model, with the accents a prefix brings.
@@ -259,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(Compounds, KnownAnswers, ::testing::Values(
     Case{"reler", T::Present, "releio relês relê relemos reledes releem"},
     Case{"sorrir", T::Present, "sorrio sorris sorri sorrimos sorrides sorriem"},
     Case{"impedir", T::Present, "impeço impedes impede impedimos impedis impedem"},
+    Case{"reobter", T::Present, "reobtenho reobténs reobtém reobtemos reobtendes reobtêm"},
+    Case{"devir", T::Present, "devenho devéns devém devimos devindes devêm"},
+    Case{"bem-querer", T::Participle, "bem-querido bem-quisto"},
+    Case{"desprazer", T::Preterite, "desprouve desprouveste desprouve desprouvemos desprouvestes desprouveram"},
+    Case{"adormir", T::Present, "adurmo adormes adorme adormimos adormis adormem"},
     Case{"equivaler", T::Present, "equivalho equivales equivale equivalemos equivaleis equivalem"}));
 
 }  // namespace
