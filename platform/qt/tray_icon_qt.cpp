@@ -7,14 +7,18 @@ namespace lusaflex::platform::qt {
 
 TrayIconQt::TrayIconQt(QIcon fallback) : fallback_(std::move(fallback)) {
     icon_.setIcon(fallback_);
-    QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
-                     [this](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger && events_.activate) {
-                             events_.activate();
-                         } else if (reason == QSystemTrayIcon::Context && events_.menu) {
-                             events_.menu();
-                         }
-                     });
+    // Queued: the handlers may remove the icon, whose window must not be
+    // destroyed inside its own mouse handling.
+    QObject::connect(
+        &icon_, &QSystemTrayIcon::activated, &icon_,
+        [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger && events_.activate) {
+                events_.activate();
+            } else if (reason == QSystemTrayIcon::Context && events_.menu) {
+                events_.menu();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TrayIconQt::SetIconFile(const std::string& path) {

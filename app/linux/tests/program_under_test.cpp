@@ -1,0 +1,119 @@
+#include "program_under_test.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace lusaflex::desktop_test {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255};
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop)
+    : desktop_(desktop), folder_(desktop.folder() / "program") {
+    const fs::path stage = LUSAFLEX_STAGE_DIR;
+    fs::create_directories(folder_);
+    fs::copy_file(stage / "lusaflex", folder_ / "lusaflex");
+    for (const char* extra : {"ZEV.ico", "lsfhelp.htm", "lsfhelp.txt"}) {
+        if (fs::exists(stage / extra)) fs::copy_file(stage / extra, folder_ / extra);
+    }
+    if (fs::exists(stage / "pldef") && fs::exists(stage / "lsfbase")) {
+        fs::create_symlink(stage / "pldef", folder_ / "pldef");
+        fs::create_symlink(stage / "lsfbase", folder_ / "lsfbase");
+    } else {
+        int status = 0;
+        RunCommand({(stage / "lusaflex-dict").string(), "build", LUSAFLEX_DICT_FIXTURE,
+                    folder_.string()},
+                   {}, &status);
+        if (status != 0) throw std::runtime_error("lusaflex-dict build failed");
+    }
+}
+
+ChildProcess& ProgramUnderTest::Start() { return desktop_.Start({(folder_ / "lusaflex").string()}); }
+
+std::optional<WindowInfo> ProgramUnderTest::MainWindow() {
+    for (const WindowInfo& w : desktop_.probe().Viewable("lusaflex")) {
+        if (w.width == kWindowWidth && w.height == kWindowHeight && !w.overrideRedirect) return w;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowInfo> ProgramUnderTest::TrayIcon() {
+    // The icon is a small window of ours embedded in the tray host's panel.
+    for (const WindowInfo& w : desktop_.probe().Viewable("lusaflex")) {
+        if (!w.topLevel && w.width <= 64 && w.height <= 64 && w.width > 2) return w;
+    }
+    return std::nullopt;
+}
+
+bool ProgramUnderTest::WaitForMainWindow(bool shown) {
+    return WaitUntil([&] { return MainWindow().has_value() == shown; });
+}
+
+Point ProgramUnderTest::Inner(int x, int y) {
+    const auto window = MainWindow();
+    if (!window) throw std::runtime_error("the main window is not on the screen");
+    return {window->x + kFrame + x, window->y + kFrame + y};
+}
+
+Image ProgramUnderTest::Pane() {
+    const Point origin = Inner(kPaneLeft, kPaneTop);
+    return desktop_.probe().Grab(origin.x, origin.y, kPaneWidth, kPaneHeight);
+}
+
+void ProgramUnderTest::Click(Point at, int button) {
+    desktop_.Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    desktop_.Xdotool({"click", std::to_string(button)});
+}
+
+void ProgramUnderTest::OpenTrayMenu() {
+    const auto icon = TrayIcon();
+    if (!icon) throw std::runtime_error("no tray icon");
+    Click({icon->x + icon->width / 2, icon->y + icon->height / 2}, 3);
+    if (!WaitUntil([&] { return !desktop_.probe().Popups().empty(); })) {
+        throw std::runtime_error("the tray menu did not open");
+    }
+}
+
+void ProgramUnderTest::ChooseMenuEntry(int n) {
+    std::vector<std::string> keys{"key", "--delay", "40"};
+    for (int i = 0; i < n; ++i) keys.push_back("Down");
+    keys.push_back("Return");
+    desktop_.Xdotool(keys);
+}
+
+bool IsBandColour(const Rgb& c) {
+    for (int k = 0; k < 45; ++k) {
+        if (c == Rgb{255 - 2 * k, 255 - 2 * k, 255 - 4 * k}) return true;
+    }
+    return false;
+}
+
+std::vector<TextLine> TextLines(const Image& pane) {
+    std::vector<TextLine> lines;
+    bool inLine = false;
+    for (int y = 0; y < pane.height; ++y) {
+        bool black = false, red = false, blue = false;
+        for (int x = 0; x < pane.width; ++x) {
+            const Rgb c = pane.At(x, y);
+            black |= c == kBlack;
+            red |= c == kRed;
+            blue |= c == kBlue;
+        }
+        if (black || red || blue) {
+            if (!inLine) lines.push_back({y, y, false, false, false});
+            inLine = true;
+            TextLine& line = lines.back();
+            line.last = y;
+            line.black |= black;
+            line.red |= red;
+            line.blue |= blue;
+        } else {
+            inLine = false;
+        }
+    }
+    return lines;
+}
+
+}  // namespace lusaflex::desktop_test

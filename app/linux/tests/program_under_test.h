@@ -1,0 +1,59 @@
+#pragma once
+// The desktop program installed into a test's own folder, with the shipped
+// dictionary when the build made one, else a small one built from the
+// fixture, and started on the test's desktop.
+#include <filesystem>
+#include <optional>
+
+#include "virtual_desktop.h"
+
+namespace lusaflex::desktop_test {
+
+// Sizes at 96 DPI (15 twips a pixel): the frame and the inner area of the
+// main window, and the controls the tests point at, in inner-area pixels.
+inline constexpr int kFrame = 3;
+inline constexpr int kWindowWidth = 346;   // (5100 + 2 x 45) / 15
+inline constexpr int kWindowHeight = 179;  // (2595 + 2 x 45) / 15
+inline constexpr int kPaneLeft = 0, kPaneTop = 17, kPaneWidth = 327, kPaneHeight = 135;
+inline constexpr int kShadeColumn = 325;  // right of every printed line, left of the scroll bar
+
+struct Point {
+    int x, y;
+};
+
+class ProgramUnderTest {
+public:
+    explicit ProgramUnderTest(VirtualDesktop& desktop);
+
+    ChildProcess& Start();
+    const std::filesystem::path& folder() const { return folder_; }
+
+    // The main window when it is on the screen.
+    std::optional<WindowInfo> MainWindow();
+    // The icon in the tray host.
+    std::optional<WindowInfo> TrayIcon();
+    bool WaitForMainWindow(bool shown = true);
+    // A point of the inner area, on the screen.
+    Point Inner(int x, int y);
+    // The visible part of the result pane (below the title strip, above the entry).
+    Image Pane();
+    void Click(Point at, int button = 1);
+    void OpenTrayMenu();
+    // Chooses the n-th entry (from 1) of the popup menu on the screen.
+    void ChooseMenuEntry(int n);
+
+private:
+    VirtualDesktop& desktop_;
+    std::filesystem::path folder_;
+};
+
+bool IsBandColour(const Rgb& colour);
+// Rows that hold black, red or blue text, grouped into lines: the first and
+// last row of each line and which colours it holds.
+struct TextLine {
+    int first, last;
+    bool black, red, blue;
+};
+std::vector<TextLine> TextLines(const Image& pane);
+
+}  // namespace lusaflex::desktop_test
