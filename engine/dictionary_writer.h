@@ -26,12 +26,14 @@ struct WriteReport {
     std::vector<RefusedLine> refused;
 };
 
-// Writes <dir>/pldef and <dir>/lsfbase. Keys are lower-cased and cut to 21
-// characters. Each key gets one record: a line's own verb (token 1) always wins
-// its key; otherwise the first entry (input order) that claims the key wins.
-// Refused lines are reported, never silently dropped, and none of their keys is
-// written. Deterministic: same input, same bytes. Throws std::runtime_error
-// naming the file when it cannot write.
+// Writes <dir>/pldef and <dir>/lsfbase. Keys are lower-cased, trimmed of outer
+// blanks and cut to 21 characters, as a search word is; a key holding "*" or a
+// character outside Windows-1252 refuses its line. Each key gets one record: a
+// line's own verb (token 1) always wins its key; otherwise the first entry
+// (input order) that claims the key wins. Refused lines are reported, never
+// silently dropped, and none of their keys is written. Deterministic: same
+// input, same bytes. Throws std::runtime_error naming the file when it cannot
+// write.
 WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::string& dir);
 
 }  // namespace lusaflex::engine

@@ -40,10 +40,11 @@ std::optional<FoundRecord> SearchIndex(const IndexFile& index, std::string_view 
         if (static_cast<double>(probe) > high || probe < low) return std::nullopt;
         FoundRecord found{probe, index.ReadIndexRecord(probe)};
         const auto verb = RecordVerbBytes(found.record.view());
-        if (!verb)
+        // Without a "*" the search cannot tell which way to go on.
+        if (!verb) {
             throw DictionaryDamage(index.path(), "registro " + std::to_string(probe),
                                    "não tem \"*\"");
-        // UTF-8 bytes compare in code point order.
+        }
         const int order = CompareWithVerb(key, *verb);
         if (order > 0) {
             low = probe + 1;

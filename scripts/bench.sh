@@ -20,19 +20,22 @@ trap 'rm -f "$csv"' EXIT
 awk -F, '
     /_median"?,/ {
         name = $1; gsub(/"/, "", name); sub(/_median$/, "", name)
-        time[name] = $3
+        time[name] = $3; cpu[name] = $4
         for (i = 1; i <= NF; i++) if (head[i] == "index_reads") reads[name] = $i
         next
     }
     /^name,/ { for (i = 1; i <= NF; i++) { head[i] = $i; gsub(/"/, "", head[i]) }; next }
     END {
         print ""
-        printf "%-26s %12s %12s %8s %12s\n", "lookup (median)", "engine ns", "floor ns", "ratio", "index reads"
+        printf "%-18s %10s %10s %7s %10s %10s %7s %12s\n", "lookup (median)", "engine ns", "floor ns", "ratio", \
+            "engine cpu", "floor cpu", "ratio", "index reads"
         n = split("Found/16000 Found/1000000 NotFound/16000 NotFound/1000000", cases, " ")
         for (c = 1; c <= n; c++) {
             e = time["BM_Engine" cases[c]]; f = time["BM_Floor" cases[c]]
             if (e == "" || f == "") continue
-            printf "%-26s %12.0f %12.0f %8.2f %12s\n", cases[c], e, f, e / f, reads["BM_Engine" cases[c]]
+            ec = cpu["BM_Engine" cases[c]]; fc = cpu["BM_Floor" cases[c]]
+            printf "%-18s %10.0f %10.0f %7.2f %10.0f %10.0f %7.2f %12s\n", cases[c], e, f, e / f, \
+                ec, fc, ec / fc, reads["BM_Engine" cases[c]]
         }
     }' "$csv"
 
