@@ -18,6 +18,21 @@ namespace {
 constexpr std::int16_t kPaneBands = 45;
 constexpr platform::Twips kFirstLineY = 100;
 
+// The part of an entry that can reach the search key, so that a pasted book
+// costs what a word costs. Past the leading blanks, 21 characters take at most
+// 84 bytes; of the rest only one thing counts: whether a non-blank follows,
+// for then blanks inside the first 21 characters stay in the key.
+std::string EntryHead(std::string_view text) {
+    constexpr std::size_t kHeadBytes = (kMaxVerbChars + 1) * 4;
+    const auto start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    text.remove_prefix(start);
+    if (text.size() <= kHeadBytes) return std::string(text);
+    std::string head(text.substr(0, kHeadBytes));
+    if (text.find_first_not_of(' ', kHeadBytes) != std::string_view::npos) head += 'x';
+    return head;
+}
+
 // Lines of a report, each one text line plus the gap below the previous one.
 void PrintReport(platform::PictureBox& pane, std::initializer_list<std::string_view> lines) {
     bool first = true;
@@ -53,7 +68,7 @@ TokenList ReadConjugation(const IndexFile& index, DataFile* data, const FoundRec
 
 void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
                 Dictionary& dictionary) {
-    const std::string word = NormaliseWord(Text1.Text());
+    const std::string word = NormaliseWord(EntryHead(Text1.Text()));
     if (CharCount(word) < kMinWordChars) return;
     const std::string key = CutToChars(word, kMaxVerbChars);
 
