@@ -81,31 +81,38 @@ class HostileInputTest : public ::testing::Test {
     std::string fazer_;  // the pane a normal lookup of fazer shows
 };
 
+// Nothing: fewer than two characters once trimmed, the pane is left alone.
+enum class Shows { Nothing, NotFound, Fazer };
+
 struct Hostile {
     const char* what;
     std::string text;
-    bool ignored;  // fewer than two characters once trimmed: the pane is left alone
+    Shows shows;
 };
 
 std::vector<Hostile> HostileTexts() {
     using namespace std::string_literals;
     return {
-        {"several megabytes after a verb", "fazer " + std::string(4u << 20, 'z'), false},
-        {"megabytes of invalid UTF-8", std::string(2u << 20, '\xFF'), false},
-        {"NUL bytes inside a verb", "fa\0zer\0"s, false},
-        {"only NUL bytes", std::string(5, '\0'), false},
-        {"only blanks, a megabyte of them", std::string(1u << 20, ' '), true},
-        {"one letter among blanks", "    a     ", true},
-        {"a 10,000-character line", std::string(10000, 'a') + "\r\n", false},
-        {"a verb and line breaks", "fazer\r\nfazer\r\n", false},
-        {"Greek", "γράφω", false},
-        {"Cyrillic", "писать", false},
-        {"CJK", "書く", false},
-        {"emoji", "😀🙂👍", false},
-        {"one emoji", " 😀 ", true},
-        {"invalid UTF-8", "\xC3\x28\xA0\xA1\xFF\xFE", false},
-        {"a sequence cut short", "faz\xE7", false},
-        {"overlong and surrogate encodings", "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80", false},
+        {"several megabytes after a verb", "fazer " + std::string(4u << 20, 'z'), Shows::NotFound},
+        {"megabytes of invalid UTF-8", std::string(2u << 20, '\xFF'), Shows::NotFound},
+        {"NUL bytes inside a verb", "fa\0zer\0"s, Shows::NotFound},
+        {"only NUL bytes", std::string(5, '\0'), Shows::NotFound},
+        // Blanks far behind a verb are outer blanks; a word after them makes them inner ones.
+        {"a verb within megabytes of blanks", std::string(1u << 20, ' ') + "FAZER" + std::string(1u << 20, ' '),
+         Shows::Fazer},
+        {"a verb, blanks, then a word far behind", "fazer" + std::string(200, ' ') + "x", Shows::NotFound},
+        {"only blanks, a megabyte of them", std::string(1u << 20, ' '), Shows::Nothing},
+        {"one letter among blanks", "    a     ", Shows::Nothing},
+        {"a 10,000-character line", std::string(10000, 'a') + "\r\n", Shows::NotFound},
+        {"a verb and line breaks", "fazer\r\nfazer\r\n", Shows::NotFound},
+        {"Greek", "γράφω", Shows::NotFound},
+        {"Cyrillic", "писать", Shows::NotFound},
+        {"CJK", "書く", Shows::NotFound},
+        {"emoji", "😀🙂👍", Shows::NotFound},
+        {"one emoji", " 😀 ", Shows::Nothing},
+        {"invalid UTF-8", "\xC3\x28\xA0\xA1\xFF\xFE", Shows::NotFound},
+        {"a sequence cut short", "faz\xE7", Shows::NotFound},
+        {"overlong and surrogate encodings", "\xC0\xAF\xE0\x80\xAF\xED\xA0\x80", Shows::NotFound},
     };
 }
 
@@ -118,8 +125,8 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
             Typed("fazer");
             const std::uint64_t before = Reads();
             const std::string shown = captured ? Captured(h.text) : Typed(h.text);
-            EXPECT_EQ(shown, h.ignored ? fazer_ : kNotFound);
-            if (h.ignored) {
+            EXPECT_EQ(shown, h.shows == Shows::NotFound ? kNotFound : fazer_);
+            if (h.shows == Shows::Nothing) {
                 EXPECT_EQ(Reads(), before);
             } else {
                 EXPECT_GE(Reads(), before + 1);
@@ -150,7 +157,7 @@ TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsiv
                 break;
             case 1:
                 // Small texts only: a flood of megabytes would test the fakes' log, not the program.
-                desktop.clipboard.text = texts[2 + random() % (texts.size() - 2)].text.substr(0, 64);
+                desktop.clipboard.text = texts[random() % texts.size()].text.substr(0, 64);
                 break;
             case 2:
             case 3:
