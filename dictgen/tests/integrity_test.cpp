@@ -24,6 +24,7 @@ const std::vector<std::pair<std::string, int>> kTags = {
     {"xip", 6}, {"xg", 1}};
 
 TEST(Integrity, EveryInventoryVerbHasAFullLine) {
+    if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
     auto verbs = BuildInventory(HunspellDic(), HunspellAff(), LoadInventoryLists(DataDir() + "/inventory.txt"));
     std::size_t failures = 0;
     for (const auto& verb : verbs) {

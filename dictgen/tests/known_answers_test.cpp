@@ -2,6 +2,8 @@
 // orthography), one row per verb and tense.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
 #include <sstream>
 
 #include "conjugator.h"
@@ -34,7 +36,7 @@ TEST_P(KnownAnswers, Forms) {
 }
 
 // The three regular conjugations, every tense.
-INSTANTIATE_TEST_SUITE_P(Regular, KnownAnswers, ::testing::Values(
+const Case kRegular[] = {
     Case{"cantar", T::Present, "canto cantas canta cantamos cantais cantam"},
     Case{"cantar", T::Imperfect, "cantava cantavas cantava cantávamos cantáveis cantavam"},
     Case{"cantar", T::Preterite, "cantei cantaste cantou cantamos cantastes cantaram"},
@@ -62,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Regular, KnownAnswers, ::testing::Values(
     Case{"partir", T::SubjImperfect, "partisse partisses partisse partíssemos partísseis partissem"},
     Case{"partir", T::SubjFuture, "partir partires partir partirmos partirdes partirem"},
     Case{"partir", T::Imperative, "parte parta partamos parti partam"},
-    Case{"partir", T::Gerund, "partindo"}));
+    Case{"partir", T::Gerund, "partindo"}};
 
 // Spelling changes at the junction of stem and ending.
-INSTANTIATE_TEST_SUITE_P(Spelling, KnownAnswers, ::testing::Values(
+const Case kSpelling[] = {
     Case{"ficar", T::Preterite, "fiquei ficaste ficou ficamos ficastes ficaram"},
     Case{"ficar", T::SubjPresent, "fique fiques fique fiquemos fiqueis fiquem"},
     Case{"pagar", T::Preterite, "paguei pagaste pagou pagamos pagastes pagaram"},
@@ -81,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Spelling, KnownAnswers, ::testing::Values(
     Case{"erguer", T::Present, "ergo ergues ergue erguemos ergueis erguem"},
     Case{"extorquir", T::Present, "— extorques extorque extorquimos extorquis extorquem"},
     Case{"delinquir", T::Present, "delinquo delinquis delinqui delinquimos delinquis delinquem"},
-    Case{"arguir", T::SubjPresent, "argua arguas argua arguamos arguais arguam"}));
+    Case{"arguir", T::SubjPresent, "argua arguas argua arguamos arguais arguam"}};
 
 // Stem-vowel alternations and the classes with their own endings.
-INSTANTIATE_TEST_SUITE_P(Classes, KnownAnswers, ::testing::Values(
+const Case kClasses[] = {
     Case{"sentir", T::Present, "sinto sentes sente sentimos sentis sentem"},
     Case{"sentir", T::SubjPresent, "sinta sintas sinta sintamos sintais sintam"},
     Case{"seguir", T::Present, "sigo segues segue seguimos seguis seguem"},
@@ -139,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Classes, KnownAnswers, ::testing::Values(
     Case{"mobiliar", T::SubjPresent, "mobílie mobílies mobílie mobiliemos mobilieis mobíliem"},
     Case{"resfolegar", T::Present, "resfólego resfólegas resfólega resfolegamos resfolegais resfólegam"},
     Case{"emergir", T::Present, "— emerges emerge emergimos emergis emergem"},
-    Case{"voar", T::Present, "voo voas voa voamos voais voam"}));
+    Case{"voar", T::Present, "voo voas voa voamos voais voam"}};
 
 // Defective verbs and double participles.
-INSTANTIATE_TEST_SUITE_P(Defective, KnownAnswers, ::testing::Values(
+const Case kDefective[] = {
     Case{"abolir", T::Present, "— aboles abole abolimos abolis abolem"},
     Case{"abolir", T::SubjPresent, "— — — — — —"},
     Case{"abolir", T::Imperative, "abole — — aboli —"},
@@ -174,10 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Defective, KnownAnswers, ::testing::Values(
     Case{"descrever", T::Participle, "descrito"},
     Case{"inscrever", T::Participle, "inscrito"},
     Case{"descobrir", T::Present, "descubro descobres descobre descobrimos descobris descobrem"},
-    Case{"descobrir", T::Participle, "descoberto"}));
+    Case{"descobrir", T::Participle, "descoberto"}};
 
 // The irregular verbs.
-INSTANTIATE_TEST_SUITE_P(Irregular, KnownAnswers, ::testing::Values(
+const Case kIrregular[] = {
     Case{"ser", T::Present, "sou és é somos sois são"},
     Case{"ser", T::Imperfect, "era eras era éramos éreis eram"},
     Case{"ser", T::Preterite, "fui foste foi fomos fostes foram"},
@@ -251,10 +253,14 @@ INSTANTIATE_TEST_SUITE_P(Irregular, KnownAnswers, ::testing::Values(
     Case{"prazer", T::Present, "— — praz — — prazem"},
     Case{"prazer", T::Preterite, "— — prouve — — prouveram"},
     Case{"aprazer", T::SubjImperfect, "aprouvesse aprouvesses aprouvesse aprouvéssemos aprouvésseis aprouvessem"},
-    Case{"requerer", T::Preterite, "requeri requereste requereu requeremos requerestes requereram"}));
+    Case{"jazer", T::Present, "jazo jazes jaz jazemos jazeis jazem"},
+    Case{"comprazer", T::Present, "comprazo comprazes compraz comprazemos comprazeis comprazem"},
+    Case{"cobrir", T::Present, "cubro cobres cobre cobrimos cobris cobrem"},
+    Case{"cobrir", T::Participle, "coberto"},
+    Case{"requerer", T::Preterite, "requeri requereste requereu requeremos requerestes requereram"}};
 
 // Compounds follow their model, with the accents a prefix brings.
-INSTANTIATE_TEST_SUITE_P(Compounds, KnownAnswers, ::testing::Values(
+const Case kCompounds[] = {
     Case{"manter", T::Present, "mantenho manténs mantém mantemos mantendes mantêm"},
     Case{"manter", T::Imperative, "mantém mantenha mantenhamos mantende mantenham"},
     Case{"deter", T::Preterite, "detive detiveste deteve detivemos detivestes detiveram"},
@@ -280,7 +286,24 @@ INSTANTIATE_TEST_SUITE_P(Compounds, KnownAnswers, ::testing::Values(
     Case{"bem-querer", T::Participle, "bem-querido bem-quisto"},
     Case{"desprazer", T::Preterite, "desprouve desprouveste desprouve desprouvemos desprouvestes desprouveram"},
     Case{"adormir", T::Present, "adurmo adormes adorme adormimos adormis adormem"},
-    Case{"equivaler", T::Present, "equivalho equivales equivale equivalemos equivaleis equivalem"}));
+    Case{"equivaler", T::Present, "equivalho equivales equivale equivalemos equivaleis equivalem"}};
+
+INSTANTIATE_TEST_SUITE_P(Regular, KnownAnswers, ::testing::ValuesIn(kRegular));
+INSTANTIATE_TEST_SUITE_P(Spelling, KnownAnswers, ::testing::ValuesIn(kSpelling));
+INSTANTIATE_TEST_SUITE_P(Classes, KnownAnswers, ::testing::ValuesIn(kClasses));
+INSTANTIATE_TEST_SUITE_P(Defective, KnownAnswers, ::testing::ValuesIn(kDefective));
+INSTANTIATE_TEST_SUITE_P(Irregular, KnownAnswers, ::testing::ValuesIn(kIrregular));
+INSTANTIATE_TEST_SUITE_P(Compounds, KnownAnswers, ::testing::ValuesIn(kCompounds));
+
+// Every verb of the irregular table has known answers of its own.
+TEST(KnownAnswerCoverage, EveryIrregularVerbIsChecked) {
+    std::set<std::string> checked;
+    for (const auto& table : {std::span<const Case>(kIrregular), std::span<const Case>(kCompounds),
+                              std::span<const Case>(kDefective), std::span<const Case>(kClasses)})
+        for (const Case& c : table) checked.insert(c.verb);
+    for (const auto& [verb, entry] : TestConjugator().paradigms().irregular)
+        EXPECT_TRUE(checked.count(verb)) << verb;
+}
 
 }  // namespace
 }  // namespace lusaflex::dictgen
