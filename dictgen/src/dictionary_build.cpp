@@ -27,4 +27,20 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     return out;
 }
 
+std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common, const std::set<std::string>& verbs,
+                                          const DictionaryEntries& built, const engine::WriteReport& report) {
+    std::vector<BuildProblem> lost;
+    for (const auto& verb : common) {
+        if (!verbs.count(verb)) {
+            lost.push_back({verb, "fora do inventário"});
+            continue;
+        }
+        for (const auto& p : built.unconjugated)
+            if (p.verb == verb) lost.push_back(p);
+        for (const auto& r : report.refused)
+            if (r.verb == verb) lost.push_back({r.verb, r.reason});
+    }
+    return lost;
+}
+
 }  // namespace lusaflex::dictgen

@@ -25,4 +25,10 @@ struct DictionaryEntries {
 // compounds, then the regular verbs in alphabetical order.
 DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs);
 
+// The common verbs (lexicon "comum") that miss the dictionary: absent from
+// the inventory, unconjugated, or refused by the writer. Any of them fails
+// the build.
+std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common, const std::set<std::string>& verbs,
+                                          const DictionaryEntries& built, const engine::WriteReport& report);
+
 }  // namespace lusaflex::dictgen

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <set>
 
 #include "conjugator.h"
 #include "dictionary_build.h"
@@ -45,24 +44,14 @@ int main(int argc, char** argv) {
 
         std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines << " linhas, "
                   << report.records << " registros no índice, " << ms.count() << " ms\n";
-        const auto& common = conjugator.paradigms().commonVerbs;
-        std::set<std::string> commonSet(common.begin(), common.end());
-        bool commonLost = false;
-        for (const auto& p : built.unconjugated) {
-            std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
-            commonLost |= commonSet.count(p.verb) > 0;
-        }
-        for (const auto& r : report.refused) {
-            std::cout << "  linha recusada: " << r.verb << ": " << r.reason << "\n";
-            commonLost |= commonSet.count(r.verb) > 0;
-        }
-        for (const auto& verb : common)
-            if (!verbs.count(verb)) {
-                std::cout << "  verbo comum fora do inventário: " << verb << "\n";
-                commonLost = true;
-            }
-        if (commonLost) {
-            std::cerr << "lusaflex-dictgen: um verbo comum ficou fora do dicionário\n";
+        for (const auto& p : built.unconjugated) std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
+        for (const auto& r : report.refused) std::cout << "  linha recusada: " << r.verb << ": " << r.reason << "\n";
+        auto lost = dictgen::LostCommonVerbs(conjugator.paradigms().commonVerbs, verbs, built, report);
+        for (const auto& p : lost) std::cerr << "lusaflex-dictgen: verbo comum fora do dicionário: " << p.verb << ": " << p.reason << "\n";
+        if (!lost.empty()) {
+            // No half-good dictionary in the stage: the build stops here.
+            std::filesystem::remove(outDir + "/pldef");
+            std::filesystem::remove(outDir + "/lsfbase");
             return 1;
         }
     } catch (const std::exception& e) {

@@ -82,5 +82,17 @@ TEST(BuildEntries, ReportsWordsItCannotConjugate) {
     EXPECT_EQ(built.entries.size(), 1u);
 }
 
+TEST(LostCommonVerbs, NamesEachWayACommonVerbCanGoMissing) {
+    DictionaryEntries built;
+    built.unconjugated.push_back({"ter", "sem classe"});
+    engine::WriteReport report;
+    report.refused.push_back({"ser", "byte 13"});
+    report.refused.push_back({"raro", "byte 13"});
+    auto lost = LostCommonVerbs({"ser", "ter", "ir", "cantar"}, {"ser", "ter", "cantar", "raro"}, built, report);
+    std::vector<std::string> verbs;
+    for (const auto& p : lost) verbs.push_back(p.verb);
+    EXPECT_EQ(verbs, (std::vector<std::string>{"ser", "ter", "ir"}));
+}
+
 }  // namespace
 }  // namespace lusaflex::dictgen
