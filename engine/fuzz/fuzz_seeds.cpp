@@ -31,6 +31,8 @@ const std::vector<PlainEntry> kLines = {
     {"abolir xmi xp — aboles abole abolimos abolis abolem xi xa abole — — aboli —", {}},
     {"kiwiar xfn xg kiwiando xpa kiwiado", {}},
     {"açucarar xs xp açucare açucares açucare", {"açucare"}},
+    // A key of 21 two-byte characters: its head is longer than 21 bytes.
+    {"çççççççççççççççççççççççç xp ç", {}},
 };
 
 void Put(const fs::path& dir, const std::string& name, std::string_view bytes) {
@@ -104,7 +106,10 @@ int main(int argc, char** argv) {
     Sample(made, out, 64, "made");
 
     const std::vector<std::string> words = {"amar", "  Amar  ", "amamos", "pôr", "PÔR", "ponho", "abolir",
-                                            "kiwiar", "açucarar", "zzz", "a", "inconstitucionalizaríamos"};
+                                            "kiwiar", "açucarar", "zzz", "a", "inconstitucionalizaríamos",
+                                            "amar" + std::string(120, ' '), "amar" + std::string(120, ' ') + "x",
+                                            std::string(100, ' ') + "pôr" + std::string(100, ' '),
+                                            "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ"};
     for (std::size_t w = 0; w < words.size(); ++w) {
         Put(out / "lookup", "word-" + std::to_string(w), LookupInput(words[w], pldef, lsfbase));
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_damage.h"
 #include "engine/fuzz/fuzz_support.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
@@ -63,6 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dictionary.OpenIndex(dir + "/pldef");
     if (!in.noData) dictionary.OpenData(dir + "/lsfbase");
 
+    // What the search alone says about the whole word, on an index of its own.
+    enum class Search { Short, Missing, Found, Damaged } search = Search::Short;
+    const std::string key = SearchKey(in.word);
+    if (CharCount(key) >= kMinWordChars) {
+        try {
+            search = SearchIndex(IndexFile(dir + "/pldef"), key) ? Search::Found : Search::Missing;
+        } catch (const DictionaryDamage&) {
+            search = Search::Damaged;
+        }
+    }
+
     const lusaflex::platform::FakeTextBox text1(in.word);
     FakePictureBox pane;
     ShadeState shade;
@@ -71,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::uint64_t reads = dictionary.index()->reads();
     const double count = dictionary.index()->RecordCount();
-    if (CharCount(NormaliseWord(in.word)) < kMinWordChars) {
+    if (search == Search::Short) {
         Require(pane.events().empty() && reads == 0, "a word under two characters touched the pane or the index");
         return 0;
     }
@@ -84,6 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(first == "Palavra não encontrada!" || first == "Dicionário danificado!" ||
                 first.starts_with("Verbo conjugado: "),
             "the pane shows neither a result, nor the not-found report, nor the damage message");
+    Require((first == "Palavra não encontrada!") == (search == Search::Missing),
+            "the lookup and the search disagree on whether the word is there");
+    if (search == Search::Damaged) Require(first == "Dicionário danificado!", "a damaged search was not reported");
 
     // Nothing of one lookup leaks into the next.
     const std::string once = Shown(pane);

@@ -26,7 +26,9 @@ const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plura
 std::vector<engine::PlainEntry> Entries() {
     std::vector<engine::PlainEntry> entries = {
         {"fazer xmi xp faço fazes faz fazemos fazeis fazem xpp fiz fizeste fez fizemos fizestes fizeram",
-         {"fizemos", "faço"}}};
+         {"fizemos", "faço"}},
+        // 24 two-byte letters: the 21 of its key take 42 bytes.
+        {"çççççççççççççççççççççççç xp ç", {}}};
     for (const char a : std::string("bcdlmnprstv")) {
         for (const char b : std::string("aeiou")) {
             const std::string verb = std::string(1, a) + b + "rar";
@@ -54,6 +56,8 @@ class HostileInputTest : public ::testing::Test {
         ASSERT_NE(program.dictionary().index(), nullptr);
         fazer_ = Typed("fazer");
         ASSERT_NE(fazer_.find("fizemos"), std::string::npos) << fazer_;
+        cedillas_ = Typed(Cedillas(21));
+        ASSERT_NE(cedillas_.find("Presente"), std::string::npos) << cedillas_;
     }
     std::string Pane() const { return desktop.Picture2.PrintedText(); }
     std::string Typed(const std::string& text) {
@@ -78,11 +82,18 @@ class HostileInputTest : public ::testing::Test {
     fs::path dir_;
     platform::fake::FakeDesktop desktop;
     Program program{desktop.controls(), desktop.services()};
-    std::string fazer_;  // the pane a normal lookup of fazer shows
+    static std::string Cedillas(int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "ç";
+        return text;
+    }
+
+    std::string fazer_;     // the pane a normal lookup of fazer shows
+    std::string cedillas_;  // and of the verb of 24 "ç"
 };
 
 // Nothing: fewer than two characters once trimmed, the pane is left alone.
-enum class Shows { Nothing, NotFound, Fazer };
+enum class Shows { Nothing, NotFound, Fazer, Cedillas };
 
 struct Hostile {
     const char* what;
@@ -101,6 +112,12 @@ std::vector<Hostile> HostileTexts() {
         {"a verb within megabytes of blanks", std::string(1u << 20, ' ') + "FAZER" + std::string(1u << 20, ' '),
          Shows::Fazer},
         {"a verb, blanks, then a word far behind", "fazer" + std::string(200, ' ') + "x", Shows::NotFound},
+        {"capitals of two bytes each, a megabyte of them", [] {
+             std::string text;
+             for (int i = 0; i < (1 << 19); ++i) text += "Ç";
+             return text;
+         }(),
+         Shows::Cedillas},
         {"only blanks, a megabyte of them", std::string(1u << 20, ' '), Shows::Nothing},
         {"one letter among blanks", "    a     ", Shows::Nothing},
         {"a 10,000-character line", std::string(10000, 'a') + "\r\n", Shows::NotFound},
@@ -125,7 +142,7 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
             Typed("fazer");
             const std::uint64_t before = Reads();
             const std::string shown = captured ? Captured(h.text) : Typed(h.text);
-            EXPECT_EQ(shown, h.shows == Shows::NotFound ? kNotFound : fazer_);
+            EXPECT_EQ(shown, h.shows == Shows::NotFound ? kNotFound : h.shows == Shows::Cedillas ? cedillas_ : fazer_);
             if (h.shows == Shows::Nothing) {
                 EXPECT_EQ(Reads(), before);
             } else {
