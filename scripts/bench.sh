@@ -14,6 +14,7 @@ fi
 csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT
 "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_out="$csv" --benchmark_out_format=csv "$@"
 
 # Median real time of each benchmark; engine against floor per case.
