@@ -1,0 +1,142 @@
+// The capture under hostile input: whatever the clipboard holds reaches the
+// entry byte for byte, and a long random flood of gestures, other presses,
+// ticks and failing services keeps the two flags where the gesture and the
+// pick-up put them.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "capture_fixture.h"
+
+namespace lusaflex::capture::testing {
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<std::string> HostileClipboards() {
+    return {
+        "fazer " + std::string(3u << 20, 'z'),
+        "fa\0zer\0"s,
+        std::string(4, '\0'),
+        std::string(1u << 20, ' '),
+        std::string(10000, 'a') + "\r\n",
+        "γράφω писать 書く 😀",
+        "\xC3\x28\xA0\xFF\xFE\xED\xA0\x80",
+        "\r\n\r\n",
+    };
+}
+
+TEST_F(CaptureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
+    for (const std::string& text : HostileClipboards()) {
+        SCOPED_TRACE(text.substr(0, 16));
+        capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+        ASSERT_EQ(state.CapturePending, 1);
+        desktop.clipboard.text = text;
+        ClearLog();
+        capture.Timer1_Timer();
+        EXPECT_EQ(desktop.Text1.Text(), text);
+        EXPECT_EQ(state.CapturedText, text);
+        EXPECT_EQ(state.CapturePending, 0);
+        EXPECT_EQ(desktop.log.Count("LookUpVerb(" + text + ")"), 1);
+        EXPECT_EQ(desktop.log.Count("Clipboard.GetText"), 2);
+    }
+}
+
+// One random step and what the flags must be after it.
+class Flood {
+  public:
+    Flood(platform::fake::FakeDesktop& d, CaptureState& s, WordCapture& c) : d_(d), s_(s), c_(c) {}
+
+    void Step(std::mt19937& random) {
+        switch (random() % 6) {
+            case 0:
+            case 1: Press(random); break;
+            case 2: Toggle(random); break;
+            case 3: d_.clipboard.text = random() % 3 == 0 ? "" : Texts()[random() % Texts().size()]; break;
+            default: Tick();
+        }
+        ASSERT_EQ(c_.CaptureBusy, busy_);
+        ASSERT_EQ(s_.CapturePending, pending_);
+    }
+    int lookups() const { return lookups_; }
+
+  private:
+    static const std::vector<std::string>& Texts() {
+        static const std::vector<std::string> texts = {"fazer ", "fa\0zer"s, "γράφω", "\xFF\xFE", "   ", "a"};
+        return texts;
+    }
+
+    void Press(std::mt19937& random) {
+        static const std::int32_t states[] = {platform::MK_CONTROL | platform::MK_RBUTTON, 0, platform::MK_RBUTTON,
+                                              platform::MK_CONTROL | platform::MK_RBUTTON | platform::MK_SHIFT, -1};
+        static const std::int32_t messages[] = {platform::WM_RBUTTONDOWN, platform::WM_KEYDOWN, 0x0201, -1};
+        const std::int32_t keyState = states[random() % std::size(states)];
+        const std::int32_t message = messages[random() % std::size(messages)];
+        c_.hook20001_InputMessage(static_cast<std::int32_t>(random()), message, keyState, -1);
+        if (!IsCaptureGesture(message, keyState)) {
+            busy_ = 0;
+        } else if (takeFails_) {
+            // Nothing was done yet: both flags as they were.
+        } else if (clearFails_) {
+            busy_ = 1;
+        } else {
+            busy_ = 0;
+            pending_ = 1;
+        }
+    }
+
+    void Toggle(std::mt19937& random) {
+        const auto flip = [&](platform::fake::Recorder& r, const char* method, bool& failing) {
+            failing = !failing;
+            failing ? r.FailOn(method) : r.Heal(method);
+        };
+        switch (random() % 4) {
+            case 0: flip(d_.hook20001, "TakeEvent", takeFails_); break;
+            case 1: flip(d_.clipboard, "Clear", clearFails_); break;
+            case 2: flip(d_.clipboard, "GetText", getFails_); break;
+            default: flip(d_.hook20001, "StopHook", stopFails_);
+        }
+    }
+
+    void Tick() {
+        const std::string text = d_.clipboard.text;
+        const int before = d_.log.Count("LookUpVerb(" + text + ")");
+        c_.Timer1_Timer();
+        if (busy_ == 1 || pending_ == 0 || getFails_ || text.empty()) return;
+        pending_ = 0;
+        ++lookups_;
+        EXPECT_EQ(d_.Text1.Text(), text);
+        EXPECT_EQ(d_.log.Count("LookUpVerb(" + text + ")"), before + 1);
+    }
+
+    platform::fake::FakeDesktop& d_;
+    CaptureState& s_;
+    WordCapture& c_;
+    std::int32_t busy_ = 0;
+    std::int16_t pending_ = 0;
+    bool takeFails_ = false, clearFails_ = false, getFails_ = false, stopFails_ = false;
+    int lookups_ = 0;
+};
+
+TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
+    Flood flood(desktop, state, capture);
+    std::mt19937 random(1212);
+    for (int step = 0; step < 20000 && !HasFatalFailure(); ++step) {
+        flood.Step(random);
+        if (step % 1000 == 0) ClearLog();
+    }
+    EXPECT_GT(flood.lookups(), 100) << "the flood should reach the pick-up often";
+
+    // Everything healed: one more gesture and tick capture normally.
+    for (const char* method : {"TakeEvent", "StopHook"}) desktop.hook20001.Heal(method);
+    for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
+    capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    desktop.clipboard.text = "fizemos ";
+    capture.Timer1_Timer();
+    EXPECT_EQ(desktop.Text1.Text(), "fizemos ");
+    EXPECT_EQ(state.CapturePending, 0);
+    EXPECT_EQ(capture.CaptureBusy, 0);
+}
+
+}  // namespace
+}  // namespace lusaflex::capture::testing
