@@ -93,6 +93,10 @@ Key MakeKey(std::string_view text) {
         key.problem = "a chave '" + key.utf8 + "' contém '*'";
     else if (auto problem = EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'"))
         key.problem = *problem;
+    else if (key.utf8.back() == ' ')
+        // The record's verb is read back trimmed, the search key is not.
+        key.problem = "a chave '" + key.utf8 + "' termina em espaço ao ser cortada em 21 caracteres" +
+                      " e nenhuma pesquisa a encontraria";
     return key;
 }
 
