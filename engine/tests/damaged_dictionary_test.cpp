@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_writer.h"
 #include "engine/lookup.h"
 #include "engine/tests/damaged_dictionaries.h"
 #include "platform/fake/fake_picture_box.h"
@@ -107,6 +108,26 @@ TEST(DamagedDictionary, EveryFaultHasItsRowAndEveryRowItsFault) {
     for (const DictionaryFault& fault : DictionaryFaults()) faults.emplace(fault.name);
     for (const Row& row : Rows()) rows.insert(row.fault);
     EXPECT_EQ(faults, rows);
+}
+
+// Found by fuzzing the writer: a key cut to 21 characters just after an inner
+// blank was written, trimmed on reading, and never matched by any search.
+TEST(DamagedDictionary, TheWriterNeverWritesAKeyNoSearchCanFind) {
+    const std::string cutBeforeBlank = "abcdefghijklmnopqrst uvw";  // blank at character 21
+    TempDir dir;
+    const auto report = WriteDictionary({{"amar xp amo", {cutBeforeBlank}}, {"beber xp bebo", {"abcdefghijklmnopqrstu vw"}}},
+                                        dir.path().string());
+    ASSERT_EQ(report.refused.size(), 1u);
+    EXPECT_EQ(report.refused[0].verb, "amar");
+    EXPECT_NE(report.refused[0].reason.find("termina em espaço"), std::string::npos) << report.refused[0].reason;
+    Dictionary dictionary;
+    dictionary.OpenIndex(dir.File("pldef"));
+    dictionary.OpenData(dir.File("lsfbase"));
+    ShadeState shade;
+    platform::FakePictureBox pane;
+    const platform::FakeTextBox text("abcdefghijklmnopqrstu vw");
+    LookUpVerb(text, pane, shade, dictionary);
+    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: BEBER\nPresente\nbebo\n");
 }
 
 class DamagedDictionaryTest : public ::testing::TestWithParam<Row> {};
