@@ -50,7 +50,7 @@ void PrintDamage(platform::PictureBox& pane, const DictionaryDamage& damage) {
     const std::string file = std::filesystem::path(damage.file()).filename().string();
     const std::string where =
         damage.place().empty() ? file + ":" : file + ", " + damage.place() + ":";
-    PrintReport(pane, {"Dicionário danificado!", where, damage.problem() + "."});
+    PrintReport(pane, {kDamagedReport, where, damage.problem() + "."});
 }
 
 TokenList ReadConjugation(const IndexFile& index, DataFile* data, const FoundRecord& found) {

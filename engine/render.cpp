@@ -18,7 +18,7 @@ void RenderConjugation(const TokenList& tokens, platform::PictureBox& pane) {
     for (std::size_t i = 1; i <= tokens.count; ++i) {
         const std::string& token = tokens[i];
         if (i == 1) {
-            lineBuffer = "Verbo conjugado: " + UpperCase(token);
+            lineBuffer = std::string(kTitlePrefix) + UpperCase(token);
             FlushLine(pane, lineBuffer);
         } else if (const Heading* heading = FindHeading(token)) {
             if (!lineBuffer.empty()) FlushLine(pane, lineBuffer);

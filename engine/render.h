@@ -2,12 +2,14 @@
 // Prints a found verb's tokens into the result pane: the title, a coloured
 // heading per tag, the forms as running text wrapped at 41 characters.
 #include <string>
+#include <string_view>
 
 #include "engine/token_list.h"
 #include "platform/picture_box.h"
 
 namespace lusaflex::engine {
 
+inline constexpr std::string_view kTitlePrefix = "Verbo conjugado: ";
 inline constexpr std::size_t kWrapLimit = 41;
 inline constexpr platform::Twips kLeftMargin = 50;
 inline constexpr platform::Twips kLineGap = 50;

@@ -3,15 +3,13 @@
 
 #include "engine/dictionary.h"
 #include "engine/lookup.h"
+#include "engine/render.h"
 #include "platform/fake/fake_picture_box.h"
 #include "platform/fake/fake_text_box.h"
 #include "tools/commands.h"
 
 namespace lusaflex::tools {
 namespace {
-
-constexpr std::string_view kTitle = "Verbo conjugado: ";
-constexpr std::string_view kDamaged = "Dicionário danificado!";
 
 std::string_view AnsiColour(platform::Colour colour) {
     switch (colour) {
@@ -49,8 +47,8 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
         out << ansi << p.text << (ansi.empty() ? "" : "\033[0m") << '\n';
     }
     if (prints.empty()) return 1;
-    if (prints.front().text.starts_with(kTitle)) return 0;
-    if (prints.front().text == kDamaged) {
+    if (prints.front().text.starts_with(engine::kTitlePrefix)) return 0;
+    if (prints.front().text == engine::kDamagedReport) {
         err << "lusaflex-dict: " << dir << ": ";
         for (std::size_t i = 1; i < prints.size(); ++i)
             err << prints[i].text << (i + 1 < prints.size() ? " " : "\n");
