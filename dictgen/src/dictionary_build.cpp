@@ -1,6 +1,8 @@
 #include "dictionary_build.h"
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <tuple>
 
 #include "plain_line.h"
@@ -15,15 +17,29 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         ordered.emplace_back(group, model ? model->order : 0, verb);
     }
     std::sort(ordered.begin(), ordered.end());
+    // A preference only moves a form to a verb that is there to take it.
+    std::map<std::string, std::string> preferred;
+    for (const auto& [form, verb] : conjugator.paradigms().preferredVerb)
+        if (verbs.count(verb)) preferred[form] = verb;
+    std::set<std::string> claimed;
     DictionaryEntries out;
     for (const auto& [group, order, verb] : ordered) {
         try {
             Conjugation c = conjugator.Conjugate(verb);
-            out.entries.push_back({PlainLine(c), ConjugatedForms(c)});
+            auto keys = ConjugatedForms(c);
+            std::erase_if(keys, [&](const std::string& form) {
+                auto it = preferred.find(form);
+                if (it != preferred.end() && it->second == verb) claimed.insert(form);
+                return it != preferred.end() && it->second != verb;
+            });
+            out.entries.push_back({PlainLine(c), std::move(keys)});
         } catch (const std::exception& e) {
             out.unconjugated.push_back({verb, e.what()});
         }
     }
+    for (const auto& [form, verb] : preferred)
+        if (!claimed.count(form))
+            throw std::runtime_error("lexicon.txt: preferir " + verb + ": " + verb + " não tem a forma " + form);
     return out;
 }
 

@@ -22,7 +22,8 @@ struct DictionaryEntries {
 
 // Order decides which verb a shared form points to (the writer keeps the
 // first claim): irregular verbs in the order of irregular.txt, then their
-// compounds, then the regular verbs in alphabetical order.
+// compounds, then the regular verbs in alphabetical order. A form the lexicon
+// gives to one verb ("preferir") is claimed by that verb alone.
 DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs);
 
 // The common verbs (lexicon "comum") that miss the dictionary: absent from

@@ -185,6 +185,11 @@ void LoadLexicon(const DataFile& file, Paradigms& p) {
                 file.Fail(field.line, "participio VERBO: formas");
             if (p.participles.count(field.params[0])) file.Fail(field.line, "verbo já listado: " + field.params[0]);
             p.participles[field.params[0]] = field.values;
+        } else if (field.key == "preferir") {
+            if (field.params.size() != 1 || field.values.empty()) file.Fail(field.line, "preferir VERBO: formas");
+            for (const auto& form : field.values)
+                if (!p.preferredVerb.emplace(form, field.params[0]).second)
+                    file.Fail(field.line, "forma já listada: " + form);
         } else if (field.key == "comum") {
             p.commonVerbs.insert(p.commonVerbs.end(), field.values.begin(), field.values.end());
         } else {

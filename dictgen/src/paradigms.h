@@ -64,6 +64,7 @@ struct Paradigms {
     ByVerb<Defect> defects;
     std::map<std::string, std::vector<std::string>> participles;
     std::vector<std::string> commonVerbs;
+    std::map<std::string, std::string> preferredVerb;   // shared form → verb it shows
 };
 
 template <typename T>

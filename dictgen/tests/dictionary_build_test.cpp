@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Verbs whose forms collide, so the rule that picks one of them shows.
-const std::set<std::string> kVerbs = {"ser", "ir", "ver", "vir", "vender", "fazer", "cantar", "pôr",
-                                      "compor", "manter", "parar", "ficar", "prever", "satisfazer"};
+const std::set<std::string> kVerbs = {"ser",    "ir",    "ver",    "vir",    "vender", "fazer",      "cantar", "pôr",
+                                      "compor", "manter", "parar", "ficar", "prever", "satisfazer", "crer",   "criar"};
 
 class SmallDictionary : public ::testing::Test {
 protected:
@@ -57,7 +57,8 @@ TEST_F(SmallDictionary, SharedFormsGoToTheIrregularVerbFirst) {
                           Case{"vier", "vir"}, Case{"vir", "vir"}, Case{"vai", "ir"}, Case{"fizemos", "fazer"},
                           Case{"cantávamos", "cantar"}, Case{"pus", "pôr"}, Case{"compôs", "compor"},
                           Case{"mantém", "manter"}, Case{"previsto", "prever"}, Case{"satisfeito", "satisfazer"},
-                          Case{"para", "parar"}, Case{"fiquei", "ficar"}, Case{"CANTO", "cantar"}})
+                          Case{"para", "parar"}, Case{"fiquei", "ficar"}, Case{"CANTO", "cantar"},
+                          Case{"cria", "criar"}, Case{"crias", "criar"}, Case{"creste", "crer"}})
         EXPECT_EQ(VerbShownFor(dir_->string(), c.word), c.verb) << c.word;
     EXPECT_EQ(VerbShownFor(dir_->string(), "casa"), std::nullopt);
 }
@@ -80,6 +81,14 @@ TEST(BuildEntries, ReportsWordsItCannotConjugate) {
     ASSERT_EQ(built.unconjugated.size(), 1u);
     EXPECT_EQ(built.unconjugated[0].verb, "xyz");
     EXPECT_EQ(built.entries.size(), 1u);
+}
+
+TEST(BuildEntries, APreferenceForAFormTheVerbLacksIsADataError) {
+    Paradigms paradigms = LoadParadigms(DataDir());
+    paradigms.preferredVerb["cantamos"] = "criar";
+    Conjugator conjugator(std::move(paradigms));
+    EXPECT_THROW(BuildEntries(conjugator, {"cantar", "criar"}), std::runtime_error);
+    EXPECT_NO_THROW(BuildEntries(conjugator, {"cantar"}));  // criar absent: nothing to move
 }
 
 TEST(LostCommonVerbs, NamesEachWayACommonVerbCanGoMissing) {
