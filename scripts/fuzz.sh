@@ -15,8 +15,7 @@ staged=${FUZZ_DICTIONARY:-$root/build/stage}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DLUSAFLEX_FUZZ=ON -DLUSAFLEX_TESTS=OFF \
     -DLUSAFLEX_DESKTOP=OFF -DLUSAFLEX_BENCHMARKS=OFF -DLUSAFLEX_DICTIONARY=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
-    >/dev/null
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # shellcheck disable=SC2086
 cmake --build "$dir" -j "$jobs" --target fuzz_seeds $(printf '%s_fuzzer ' $targets)
 
@@ -31,6 +30,8 @@ summary=()
 for t in $targets; do
     corpus=$dir/corpus/$t
     findings=$dir/findings/$t
+    # Findings of earlier runs are gone: each one became a regression test.
+    rm -rf "$findings"
     mkdir -p "$corpus" "$findings"
     extra=()
     [ "$t" = index_record ] && extra+=(-max_len=30)
