@@ -42,13 +42,24 @@ pids+=($!)
 (cd "$stage" && exec "$program") >"$work/lusaflex.log" 2>&1 &
 pids+=($!)
 
+# The main window, not the start-up notice: 346 x 179 pixels at 96 DPI.
+main_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --class lusaflex 2>/dev/null); do
+        if xdotool getwindowgeometry "$w" | grep -q 'Geometry: 346x179'; then
+            echo "$w"
+            return
+        fi
+    done
+}
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --class lusaflex 2>/dev/null | head -n1 || true)
+    window=$(main_window)
     [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || { echo "a janela do Lusaflex não apareceu; veja $work/lusaflex.log" >&2; exit 1; }
+xdotool windowfocus --sync "$window"
 
 verb=${LUSAFLEX_SAMPLE_VERB:-fazer}
 xdotool type --delay 40 "$verb"

@@ -93,11 +93,17 @@ VirtualDesktop::VirtualDesktop(Options options) : folder_(MakeFolder()) {
         }
     }
     if (options.trayHost) {
-        Start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
-               "100", "--height", "24", "--transparent", "false"});
-        if (!WaitUntil([&] { return !probe_->Viewable("panel").empty(); })) {
-            throw std::runtime_error("trayer did not start");
+        // A tray host that loses a race with a starting window manager now and
+        // then shows nothing: start it again.
+        bool up = false;
+        for (int attempt = 0; attempt < 3 && !up; ++attempt) {
+            ChildProcess& trayer = Start({"trayer", "--edge", "top", "--align", "right", "--widthtype",
+                                          "pixel", "--width", "100", "--height", "24",
+                                          "--transparent", "false"});
+            up = WaitUntil([&] { return !probe_->Viewable("panel").empty(); }, 5s);
+            if (!up) trayer.Stop();
         }
+        if (!up) throw std::runtime_error("trayer did not start:\n" + probe_->Describe());
     }
 }
 
