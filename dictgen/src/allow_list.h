@@ -8,9 +8,9 @@
 namespace lusaflex::dictgen {
 
 struct AllowList {
-    std::map<std::string, std::string> reasonOfForm;  // form → reason
-    std::map<std::string, std::string> reasonOfVerb;  // every form of the verb
-    std::map<std::string, std::string> reasonOfTense; // tense key → reason
+    std::map<std::string, std::string> reasonOfForm;   // form → reason
+    std::map<std::string, std::string> reasonOfVerb;   // every form of the verb
+    std::map<std::string, std::string> reasonOfTense;  // tense key → reason
 };
 
 // allow.txt: [motivo NOME] blocks with "descricao:", "formas:", "verbos:"

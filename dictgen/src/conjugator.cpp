@@ -7,9 +7,9 @@
 namespace lusaflex::dictgen {
 namespace {
 
-constexpr std::array<Tense, 7> kClassTenses = {Tense::Present,    Tense::Imperfect,     Tense::Preterite,
-                                               Tense::Pluperfect, Tense::SubjPresent,   Tense::SubjImperfect,
-                                               Tense::SubjFuture};
+constexpr std::array<Tense, 7> kClassTenses = {
+    Tense::Present,     Tense::Imperfect,     Tense::Preterite, Tense::Pluperfect,
+    Tense::SubjPresent, Tense::SubjImperfect, Tense::SubjFuture};
 
 bool IsMissing(const std::string& form) { return form == kMissingForm; }
 
@@ -20,7 +20,8 @@ std::string DropLastCodePoints(const std::string& text, std::size_t n) {
 }
 
 std::string StemOf(const std::string& infinitive, const std::string& ending) {
-    if (EndsWith(infinitive, ending)) return infinitive.substr(0, infinitive.size() - ending.size());
+    if (EndsWith(infinitive, ending))
+        return infinitive.substr(0, infinitive.size() - ending.size());
     return DropLastCodePoints(infinitive, CodePointCount(ending));
 }
 
@@ -29,17 +30,25 @@ std::string StemOf(const std::string& infinitive, const std::string& ending) {
 // extorquir → extorco.
 std::string Join(std::string stem, const std::string& ending, char spelling) {
     auto startsWithAny = [&](std::initializer_list<const char*> heads) {
-        return std::any_of(heads.begin(), heads.end(), [&](const char* h) { return ending.rfind(h, 0) == 0; });
+        return std::any_of(heads.begin(), heads.end(),
+                           [&](const char* h) { return ending.rfind(h, 0) == 0; });
     };
     if (spelling == 'a' && startsWithAny({"e", "é", "ê"})) {
-        if (EndsWith(stem, "ç")) stem = stem.substr(0, stem.size() - 2) + "c";
-        else if (EndsWith(stem, "c")) stem = stem.substr(0, stem.size() - 1) + "qu";
-        else if (EndsWith(stem, "g")) stem += "u";
+        if (EndsWith(stem, "ç"))
+            stem = stem.substr(0, stem.size() - 2) + "c";
+        else if (EndsWith(stem, "c"))
+            stem = stem.substr(0, stem.size() - 1) + "qu";
+        else if (EndsWith(stem, "g"))
+            stem += "u";
     } else if (spelling == 'e' && startsWithAny({"a", "o", "á", "ó"})) {
-        if (EndsWith(stem, "gu")) stem.pop_back();
-        else if (EndsWith(stem, "qu")) stem = stem.substr(0, stem.size() - 2) + "c";
-        else if (EndsWith(stem, "c")) stem = stem.substr(0, stem.size() - 1) + "ç";
-        else if (EndsWith(stem, "g")) stem = stem.substr(0, stem.size() - 1) + "j";
+        if (EndsWith(stem, "gu"))
+            stem.pop_back();
+        else if (EndsWith(stem, "qu"))
+            stem = stem.substr(0, stem.size() - 2) + "c";
+        else if (EndsWith(stem, "c"))
+            stem = stem.substr(0, stem.size() - 1) + "ç";
+        else if (EndsWith(stem, "g"))
+            stem = stem.substr(0, stem.size() - 1) + "j";
     }
     return stem + ending;
 }
@@ -48,7 +57,8 @@ std::string Join(std::string stem, const std::string& ending, char spelling) {
 // does not count (segu-ir → the e).
 std::size_t LastVowel(const std::u32string& stem) {
     std::size_t end = stem.size();
-    if (end >= 2 && stem[end - 1] == U'u' && (stem[end - 2] == U'g' || stem[end - 2] == U'q')) end -= 1;
+    if (end >= 2 && stem[end - 1] == U'u' && (stem[end - 2] == U'g' || stem[end - 2] == U'q'))
+        end -= 1;
     for (std::size_t i = end; i-- > 0;)
         if (IsVowel(stem[i])) return i;
     return std::u32string::npos;
@@ -56,14 +66,20 @@ std::size_t LastVowel(const std::u32string& stem) {
 
 std::vector<std::pair<Tense, std::size_t>> SlotsOf(SlotSet set) {
     switch (set) {
-        case SlotSet::P1: return {{Tense::Present, 0}};
-        case SlotSet::P236: return {{Tense::Present, 1}, {Tense::Present, 2}, {Tense::Present, 5}};
+        case SlotSet::P1:
+            return {{Tense::Present, 0}};
+        case SlotSet::P236:
+            return {{Tense::Present, 1}, {Tense::Present, 2}, {Tense::Present, 5}};
         case SlotSet::P1236:
-            return {{Tense::Present, 0}, {Tense::Present, 1}, {Tense::Present, 2}, {Tense::Present, 5}};
+            return {
+                {Tense::Present, 0}, {Tense::Present, 1}, {Tense::Present, 2}, {Tense::Present, 5}};
         case SlotSet::Subj1236:
-            return {{Tense::SubjPresent, 0}, {Tense::SubjPresent, 1}, {Tense::SubjPresent, 2},
+            return {{Tense::SubjPresent, 0},
+                    {Tense::SubjPresent, 1},
+                    {Tense::SubjPresent, 2},
                     {Tense::SubjPresent, 5}};
-        case SlotSet::Subj: break;
+        case SlotSet::Subj:
+            break;
     }
     std::vector<std::pair<Tense, std::size_t>> all;
     for (std::size_t i = 0; i < 6; ++i) all.push_back({Tense::SubjPresent, i});
@@ -82,12 +98,27 @@ void DeriveFromPreteritePlural(Conjugation& c, const TenseForms& given) {
     auto fill = [&](Tense t, std::array<std::pair<bool, const char*>, 6> parts) {
         if (given.count(t)) return;
         auto& forms = c[t];
-        for (std::size_t i = 0; i < 6; ++i) forms[i] = (parts[i].first ? stressed : stem) + parts[i].second;
+        for (std::size_t i = 0; i < 6; ++i)
+            forms[i] = (parts[i].first ? stressed : stem) + parts[i].second;
     };
-    fill(Tense::Pluperfect, {{{false, "ra"}, {false, "ras"}, {false, "ra"}, {true, "ramos"}, {true, "reis"}, {false, "ram"}}});
-    fill(Tense::SubjImperfect,
-         {{{false, "sse"}, {false, "sses"}, {false, "sse"}, {true, "ssemos"}, {true, "sseis"}, {false, "ssem"}}});
-    fill(Tense::SubjFuture, {{{false, "r"}, {false, "res"}, {false, "r"}, {false, "rmos"}, {false, "rdes"}, {false, "rem"}}});
+    fill(Tense::Pluperfect, {{{false, "ra"},
+                              {false, "ras"},
+                              {false, "ra"},
+                              {true, "ramos"},
+                              {true, "reis"},
+                              {false, "ram"}}});
+    fill(Tense::SubjImperfect, {{{false, "sse"},
+                                 {false, "sses"},
+                                 {false, "sse"},
+                                 {true, "ssemos"},
+                                 {true, "sseis"},
+                                 {false, "ssem"}}});
+    fill(Tense::SubjFuture, {{{false, "r"},
+                              {false, "res"},
+                              {false, "r"},
+                              {false, "rmos"},
+                              {false, "rdes"},
+                              {false, "rem"}}});
 }
 
 std::string ImperativeFromPresent(const std::string& form) {
@@ -102,7 +133,8 @@ std::string ImperativeFromPresent(const std::string& form) {
 
 Conjugator::Conjugator(Paradigms paradigms) : paradigms_(std::move(paradigms)) {}
 
-const ConjugationClass& Conjugator::ClassFor(const std::string& infinitive, const std::string& forced) const {
+const ConjugationClass& Conjugator::ClassFor(const std::string& infinitive,
+                                             const std::string& forced) const {
     std::string name = forced;
     if (name.empty()) {
         if (const std::string* listed = paradigms_.classOf.Find(infinitive)) name = *listed;
@@ -111,7 +143,8 @@ const ConjugationClass& Conjugator::ClassFor(const std::string& infinitive, cons
     const ConjugationClass* best = nullptr;
     for (const auto& [_, c] : paradigms_.classes) {
         if (!c.automatic || !EndsWith(infinitive, c.ending)) continue;
-        if (std::any_of(c.except.begin(), c.except.end(), [&](const auto& e) { return EndsWith(infinitive, e); }))
+        if (std::any_of(c.except.begin(), c.except.end(),
+                        [&](const auto& e) { return EndsWith(infinitive, e); }))
             continue;
         if (!best || c.ending.size() > best->ending.size()) best = &c;
     }
@@ -120,14 +153,18 @@ const ConjugationClass& Conjugator::ClassFor(const std::string& infinitive, cons
 }
 
 Conjugator::Compound Conjugator::FindModel(const std::string& infinitive) const {
-    if (auto it = paradigms_.irregular.find(infinitive); it != paradigms_.irregular.end()) return {&it->second, ""};
+    if (auto it = paradigms_.irregular.find(infinitive); it != paradigms_.irregular.end())
+        return {&it->second, ""};
     Compound found;
     for (const auto& [_, v] : paradigms_.irregular) {
-        bool listed = std::find(v.compounds.begin(), v.compounds.end(), infinitive) != v.compounds.end();
-        bool bySuffix = v.allCompounds && EndsWith(infinitive, v.suffix) && infinitive.size() > v.suffix.size();
+        bool listed =
+            std::find(v.compounds.begin(), v.compounds.end(), infinitive) != v.compounds.end();
+        bool bySuffix =
+            v.allCompounds && EndsWith(infinitive, v.suffix) && infinitive.size() > v.suffix.size();
         if (!listed && !bySuffix) continue;
         if (!EndsWith(infinitive, v.suffix))
-            throw std::runtime_error(infinitive + " listado como composto de " + v.infinitive + " sem terminar em " + v.suffix);
+            throw std::runtime_error(infinitive + " listado como composto de " + v.infinitive +
+                                     " sem terminar em " + v.suffix);
         if (listed || !found.model || v.suffix.size() > found.model->suffix.size())
             found = {&v, infinitive.substr(0, infinitive.size() - v.suffix.size())};
         if (listed) break;
@@ -141,19 +178,23 @@ const IrregularVerb* Conjugator::IrregularModel(const std::string& infinitive) c
 
 Conjugation Conjugator::Conjugate(const std::string& infinitive) const {
     Compound compound = FindModel(infinitive);
-    Conjugation c = compound.model && !compound.prefix.empty() ? ConjugateCompound(infinitive, compound)
-                                                               : ConjugateOwn(infinitive, compound.model);
+    Conjugation c = compound.model && !compound.prefix.empty()
+                        ? ConjugateCompound(infinitive, compound)
+                        : ConjugateOwn(infinitive, compound.model);
     for (std::size_t t = 0; t < kTenseCount; ++t) {
         std::size_t want = TenseSize(static_cast<Tense>(t));
         if ((want && c.forms[t].size() != want) || c.forms[t].empty())
-            throw std::runtime_error(infinitive + ": tempo " + std::string(TenseKey(static_cast<Tense>(t))) + " incompleto");
+            throw std::runtime_error(infinitive + ": tempo " +
+                                     std::string(TenseKey(static_cast<Tense>(t))) + " incompleto");
     }
     return c;
 }
 
-Conjugation Conjugator::ConjugateCompound(const std::string& infinitive, const Compound& compound) const {
+Conjugation Conjugator::ConjugateCompound(const std::string& infinitive,
+                                          const Compound& compound) const {
     Conjugation base = ConjugateOwn(compound.model->infinitive, compound.model);
-    std::size_t drop = CodePointCount(compound.model->infinitive) - CodePointCount(compound.model->suffix);
+    std::size_t drop =
+        CodePointCount(compound.model->infinitive) - CodePointCount(compound.model->suffix);
     Conjugation c;
     c.infinitive = infinitive;
     for (std::size_t t = 0; t < kTenseCount; ++t)
@@ -170,13 +211,15 @@ Conjugation Conjugator::ConjugateCompound(const std::string& infinitive, const C
     return c;
 }
 
-Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const IrregularVerb* entry) const {
+Conjugation Conjugator::ConjugateOwn(const std::string& infinitive,
+                                     const IrregularVerb* entry) const {
     const ConjugationClass& cls = ClassFor(infinitive, entry ? entry->className : "");
     Conjugation c;
     c.infinitive = infinitive;
 
     auto provider = [&](Tense t) -> const ConjugationClass* {
-        for (const ConjugationClass* k = &cls; k; k = k->base.empty() ? nullptr : &paradigms_.classes.at(k->base))
+        for (const ConjugationClass* k = &cls; k;
+             k = k->base.empty() ? nullptr : &paradigms_.classes.at(k->base))
             if (k->endings.count(t)) return k;
         return nullptr;
     };
@@ -191,9 +234,11 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
     c[Tense::Gerund] = {form(Tense::Gerund, 0, nullptr)};
     c[Tense::Participle] = {form(Tense::Participle, 0, nullptr)};
     if (provider(Tense::PersonalInfinitive)) {
-        for (std::size_t i = 0; i < 6; ++i) c[Tense::PersonalInfinitive].push_back(form(Tense::PersonalInfinitive, i, nullptr));
+        for (std::size_t i = 0; i < 6; ++i)
+            c[Tense::PersonalInfinitive].push_back(form(Tense::PersonalInfinitive, i, nullptr));
     } else {
-        for (const auto& e : paradigms_.common.at(Tense::PersonalInfinitive)) c[Tense::PersonalInfinitive].push_back(infinitive + e);
+        for (const auto& e : paradigms_.common.at(Tense::PersonalInfinitive))
+            c[Tense::PersonalInfinitive].push_back(infinitive + e);
     }
 
     // Stem-vowel alternations: listed verbs, and -ir verbs whose last stem
@@ -204,7 +249,8 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
     } else if (!entry && cls.name == "ir") {
         auto stem = ToU32(StemOf(infinitive, cls.ending));
         auto v = LastVowel(stem);
-        if (v != std::u32string::npos && stem[v] == U'e') alternation = Alternation{U"e", U"i", {SlotSet::P1, SlotSet::Subj}};
+        if (v != std::u32string::npos && stem[v] == U'e')
+            alternation = Alternation{U"e", U"i", {SlotSet::P1, SlotSet::Subj}};
     }
     if (alternation) {
         for (SlotSet set : alternation->slots)
@@ -218,7 +264,8 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
                     stem[v] = AcuteVowel(stem[v]);
                 } else {
                     if (stem[v] != alternation->from[0])
-                        throw std::runtime_error(infinitive + ": última vogal do radical não é " + ToUtf8(alternation->from));
+                        throw std::runtime_error(infinitive + ": última vogal do radical não é " +
+                                                 ToUtf8(alternation->from));
                     stem[v] = alternation->to[0];
                 }
                 std::string altered = ToUtf8(stem);
@@ -230,11 +277,13 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
     const TenseForms& given = entry ? entry->forms : none;
     for (const auto& [t, forms] : given) c[t] = forms;
     if (given.count(Tense::Preterite)) DeriveFromPreteritePlural(c, given);
-    if (given.count(Tense::Present) && !given.count(Tense::SubjPresent) && !IsMissing(c[Tense::Present][0])) {
+    if (given.count(Tense::Present) && !given.count(Tense::SubjPresent) &&
+        !IsMissing(c[Tense::Present][0])) {
         std::string stem = c[Tense::Present][0];
         if (EndsWith(stem, "o")) stem.pop_back();
         const ConjugationClass* k = provider(Tense::SubjPresent);
-        for (std::size_t i = 0; i < 6; ++i) c[Tense::SubjPresent][i] = stem + k->endings.at(Tense::SubjPresent)[i];
+        for (std::size_t i = 0; i < 6; ++i)
+            c[Tense::SubjPresent][i] = stem + k->endings.at(Tense::SubjPresent)[i];
     }
 
     std::string futureStem = entry && entry->futureStem ? *entry->futureStem : infinitive;
@@ -244,11 +293,13 @@ Conjugation Conjugator::ConjugateOwn(const std::string& infinitive, const Irregu
 
     if (!given.count(Tense::Imperative)) {
         if (provider(Tense::Imperative)) {
-            for (std::size_t i = 0; i < 5; ++i) c[Tense::Imperative].push_back(form(Tense::Imperative, i, nullptr));
+            for (std::size_t i = 0; i < 5; ++i)
+                c[Tense::Imperative].push_back(form(Tense::Imperative, i, nullptr));
         } else {
             const auto& pres = c[Tense::Present];
             const auto& subj = c[Tense::SubjPresent];
-            c[Tense::Imperative] = {ImperativeFromPresent(pres[1]), subj[2], subj[3], ImperativeFromPresent(pres[4]), subj[5]};
+            c[Tense::Imperative] = {ImperativeFromPresent(pres[1]), subj[2], subj[3],
+                                    ImperativeFromPresent(pres[4]), subj[5]};
         }
     }
     ApplyLexicon(c);

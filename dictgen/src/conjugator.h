@@ -11,7 +11,7 @@
 namespace lusaflex::dictgen {
 
 class Conjugator {
-public:
+  public:
     explicit Conjugator(Paradigms paradigms);
 
     // Throws std::invalid_argument for a word no class conjugates and
@@ -24,13 +24,14 @@ public:
 
     const Paradigms& paradigms() const { return paradigms_; }
 
-private:
+  private:
     struct Compound {
         const IrregularVerb* model = nullptr;
         std::string prefix;
     };
     Compound FindModel(const std::string& infinitive) const;
-    const ConjugationClass& ClassFor(const std::string& infinitive, const std::string& forced) const;
+    const ConjugationClass& ClassFor(const std::string& infinitive,
+                                     const std::string& forced) const;
     Conjugation ConjugateOwn(const std::string& infinitive, const IrregularVerb* entry) const;
     Conjugation ConjugateCompound(const std::string& infinitive, const Compound& compound) const;
     void ApplyLexicon(Conjugation& c) const;

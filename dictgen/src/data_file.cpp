@@ -18,7 +18,9 @@ std::vector<std::string> SplitWords(const std::string& text) {
 DataError::DataError(const std::string& file, int line, const std::string& message)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
 
-void DataFile::Fail(int line, const std::string& message) const { throw DataError(path, line, message); }
+void DataFile::Fail(int line, const std::string& message) const {
+    throw DataError(path, line, message);
+}
 
 DataFile ParseDataText(const std::string& path, const std::string& text) {
     DataFile file{path, {DataBlock{}}};
@@ -50,7 +52,8 @@ DataFile ParseDataText(const std::string& path, const std::string& text) {
         if (colon == std::string::npos) file.Fail(number, "linha sem ':'");
         auto head = SplitWords(line.substr(0, colon));
         if (head.empty()) file.Fail(number, "campo sem nome antes de ':'");
-        DataField field{number, head[0], {head.begin() + 1, head.end()}, SplitWords(line.substr(colon + 1))};
+        DataField field{
+            number, head[0], {head.begin() + 1, head.end()}, SplitWords(line.substr(colon + 1))};
         file.blocks.back().fields.push_back(std::move(field));
     }
     return file;

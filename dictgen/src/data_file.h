@@ -10,7 +10,7 @@ namespace lusaflex::dictgen {
 
 // what() reads "file:line: message".
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(const std::string& file, int line, const std::string& message);
 };
 

@@ -39,12 +39,15 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     }
     for (const auto& [form, verb] : preferred)
         if (!claimed.count(form))
-            throw std::runtime_error("lexicon.txt: preferir " + verb + ": " + verb + " não tem a forma " + form);
+            throw std::runtime_error("lexicon.txt: preferir " + verb + ": " + verb +
+                                     " não tem a forma " + form);
     return out;
 }
 
-std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common, const std::set<std::string>& verbs,
-                                          const DictionaryEntries& built, const engine::WriteReport& report) {
+std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common,
+                                          const std::set<std::string>& verbs,
+                                          const DictionaryEntries& built,
+                                          const engine::WriteReport& report) {
     std::vector<BuildProblem> lost;
     for (const auto& verb : common) {
         if (!verbs.count(verb)) {

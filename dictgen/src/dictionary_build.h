@@ -29,7 +29,9 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
 // The common verbs (lexicon "comum") that miss the dictionary: absent from
 // the inventory, unconjugated, or refused by the writer. Any of them fails
 // the build.
-std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common, const std::set<std::string>& verbs,
-                                          const DictionaryEntries& built, const engine::WriteReport& report);
+std::vector<BuildProblem> LostCommonVerbs(const std::vector<std::string>& common,
+                                          const std::set<std::string>& verbs,
+                                          const DictionaryEntries& built,
+                                          const engine::WriteReport& report);
 
 }  // namespace lusaflex::dictgen

@@ -1,9 +1,8 @@
 // lusaflex-dictgen-gate: checks every generated form against hunspell's
 // pt_BR dictionary; a rejected form must be on the reviewed allow-list.
-#include <hunspell/hunspell.hxx>
-
 #include <chrono>
 #include <fstream>
+#include <hunspell/hunspell.hxx>
 #include <iostream>
 #include <map>
 #include <set>
@@ -15,7 +14,8 @@
 int main(int argc, char** argv) {
     using namespace lusaflex::dictgen;
     if (argc != 5 && argc != 6) {
-        std::cerr << "uso: lusaflex-dictgen-gate DIR_DADOS PT_BR.DIC PT_BR.AFF RELATORIO [--avisar]\n";
+        std::cerr
+            << "uso: lusaflex-dictgen-gate DIR_DADOS PT_BR.DIC PT_BR.AFF RELATORIO [--avisar]\n";
         return 2;
     }
     const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], reportPath = argv[4];
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                     if (it->second) {
                         ++accepted;
                     } else if (allow.reasonOfForm.count(form) || allow.reasonOfVerb.count(verb) ||
-                               allow.reasonOfTense.count(std::string(TenseKey(static_cast<Tense>(t))))) {
+                               allow.reasonOfTense.count(
+                                   std::string(TenseKey(static_cast<Tense>(t))))) {
                         ++allowed;
                     } else {
                         unexplained[form].insert(verb);
@@ -60,12 +61,13 @@ int main(int argc, char** argv) {
             report << "\n";
         }
         std::size_t rejected = forms - accepted - allowed;
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        std::cout << "lusaflex-dictgen-gate: " << verbs.size() << " verbos, " << forms << " formas ("
-                  << verdict.size() << " distintas); hunspell aceita " << accepted << " ("
-                  << (forms ? 100.0 * accepted / forms : 0) << "%), lista de exceções " << allowed
-                  << ", sem explicação " << rejected << " (" << unexplained.size() << " distintas, em " << reportPath
-                  << "); " << ms.count() << " ms\n";
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        std::cout << "lusaflex-dictgen-gate: " << verbs.size() << " verbos, " << forms
+                  << " formas (" << verdict.size() << " distintas); hunspell aceita " << accepted
+                  << " (" << (forms ? 100.0 * accepted / forms : 0) << "%), lista de exceções "
+                  << allowed << ", sem explicação " << rejected << " (" << unexplained.size()
+                  << " distintas, em " << reportPath << "); " << ms.count() << " ms\n";
         if (!unexplained.empty() && !warnOnly) return 1;
     } catch (const std::exception& e) {
         std::cerr << "lusaflex-dictgen-gate: " << e.what() << "\n";

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::string(argv[1]) == "--conjugar") {
         try {
             dictgen::Conjugator conjugator(dictgen::LoadParadigms(argv[2]));
-            for (int i = 3; i < argc; ++i) std::cout << dictgen::PlainLine(conjugator.Conjugate(argv[i])) << "\n";
+            for (int i = 3; i < argc; ++i)
+                std::cout << dictgen::PlainLine(conjugator.Conjugate(argv[i])) << "\n";
         } catch (const std::exception& e) {
             std::cerr << "lusaflex-dictgen: " << e.what() << "\n";
             return 1;
@@ -36,18 +37,26 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     try {
         dictgen::Conjugator conjugator(dictgen::LoadParadigms(dataDir));
-        auto verbs = dictgen::BuildInventory(dic, aff, dictgen::LoadInventoryLists(dataDir + "/inventory.txt"));
+        auto verbs = dictgen::BuildInventory(
+            dic, aff, dictgen::LoadInventoryLists(dataDir + "/inventory.txt"));
         auto built = dictgen::BuildEntries(conjugator, verbs);
         std::filesystem::create_directories(outDir);
         auto report = engine::WriteDictionary(built.entries, outDir);
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
 
-        std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines << " linhas, "
-                  << report.records << " registros no índice, " << ms.count() << " ms\n";
-        for (const auto& p : built.unconjugated) std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
-        for (const auto& r : report.refused) std::cout << "  linha recusada: " << r.verb << ": " << r.reason << "\n";
-        auto lost = dictgen::LostCommonVerbs(conjugator.paradigms().commonVerbs, verbs, built, report);
-        for (const auto& p : lost) std::cerr << "lusaflex-dictgen: verbo comum fora do dicionário: " << p.verb << ": " << p.reason << "\n";
+        std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines
+                  << " linhas, " << report.records << " registros no índice, " << ms.count()
+                  << " ms\n";
+        for (const auto& p : built.unconjugated)
+            std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
+        for (const auto& r : report.refused)
+            std::cout << "  linha recusada: " << r.verb << ": " << r.reason << "\n";
+        auto lost =
+            dictgen::LostCommonVerbs(conjugator.paradigms().commonVerbs, verbs, built, report);
+        for (const auto& p : lost)
+            std::cerr << "lusaflex-dictgen: verbo comum fora do dicionário: " << p.verb << ": "
+                      << p.reason << "\n";
         if (!lost.empty()) {
             // No half-good dictionary in the stage: the build stops here.
             std::filesystem::remove(outDir + "/pldef");

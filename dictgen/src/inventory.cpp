@@ -42,7 +42,8 @@ PrefixRule ParseCondition(PrefixRule rule, const std::u32string& cond, const std
             rule.negated.push_back(false);
         } else if (cond[i] == U'[') {
             auto close = cond.find(U']', i);
-            if (close == std::u32string::npos) throw std::runtime_error(where + ": condição sem ']'");
+            if (close == std::u32string::npos)
+                throw std::runtime_error(where + ": condição sem ']'");
             bool neg = cond[i + 1] == U'^';
             rule.condition.push_back(cond.substr(i + 1 + neg, close - i - 1 - neg));
             rule.negated.push_back(neg);
@@ -68,7 +69,8 @@ std::map<char32_t, std::vector<PrefixRule>> ReadPrefixRules(const std::string& a
         if (strip == "Y" || strip == "N") continue;  // the rule group's header
         std::string where = affPath + ":" + std::to_string(number);
         auto flag32 = ToU32(flag);
-        if (flag32.size() != 1 || add.empty() || cond.empty()) throw std::runtime_error(where + ": regra PFX malformada");
+        if (flag32.size() != 1 || add.empty() || cond.empty())
+            throw std::runtime_error(where + ": regra PFX malformada");
         PrefixRule rule;
         rule.strip = strip == "0" ? "" : strip;
         rule.add = add.substr(0, add.find('/'));
@@ -80,8 +82,8 @@ std::map<char32_t, std::vector<PrefixRule>> ReadPrefixRules(const std::string& a
 bool LooksLikeInfinitive(const std::string& word) {
     for (unsigned char c : word)
         if (std::isupper(c) || std::isdigit(c) || c == '.') return false;
-    return EndsWith(word, "ar") || EndsWith(word, "er") || EndsWith(word, "ir") || EndsWith(word, "or") ||
-           EndsWith(word, "ôr");
+    return EndsWith(word, "ar") || EndsWith(word, "er") || EndsWith(word, "ir") ||
+           EndsWith(word, "or") || EndsWith(word, "ôr");
 }
 
 }  // namespace
@@ -91,9 +93,12 @@ InventoryLists LoadInventoryLists(const std::string& path) {
     InventoryLists lists;
     if (file.blocks.size() > 1) file.Fail(file.blocks[1].line, "inventory.txt não tem blocos");
     for (const auto& field : file.blocks[0].fields) {
-        if (field.key == "acrescentar") lists.additions.insert(field.values.begin(), field.values.end());
-        else if (field.key == "excluir") lists.exclusions.insert(field.values.begin(), field.values.end());
-        else file.Fail(field.line, "campo desconhecido: " + field.key);
+        if (field.key == "acrescentar")
+            lists.additions.insert(field.values.begin(), field.values.end());
+        else if (field.key == "excluir")
+            lists.exclusions.insert(field.values.begin(), field.values.end());
+        else
+            file.Fail(field.line, "campo desconhecido: " + field.key);
     }
     return lists;
 }
@@ -111,7 +116,8 @@ std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::s
         if (slash == std::string::npos) continue;
         std::string word = line.substr(0, slash);
         std::u32string flags = ToU32(line.substr(slash + 1));
-        if (flags.find_first_of(kVerbFlags) == std::u32string::npos || !LooksLikeInfinitive(word)) continue;
+        if (flags.find_first_of(kVerbFlags) == std::u32string::npos || !LooksLikeInfinitive(word))
+            continue;
         verbs.insert(word);
         auto word32 = ToU32(word);
         for (char32_t flag : flags) {

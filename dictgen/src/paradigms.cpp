@@ -45,13 +45,17 @@ void LoadClasses(const DataFile& file, Paradigms& p) {
             }
             continue;
         }
-        if (block.kind != "classe" || block.name.empty()) file.Fail(block.line, "esperado [classe NOME ...]");
+        if (block.kind != "classe" || block.name.empty())
+            file.Fail(block.line, "esperado [classe NOME ...]");
         ConjugationClass c;
         c.name = block.name;
         for (const auto& [key, value] : block.attrs) {
-            if (key == "termina") c.ending = value;
-            else if (key == "base") c.base = value;
-            else if (key == "auto") c.automatic = true;
+            if (key == "termina")
+                c.ending = value;
+            else if (key == "base")
+                c.base = value;
+            else if (key == "auto")
+                c.automatic = true;
             else if (key == "grafia") {
                 if (value != "a" && value != "e") file.Fail(block.line, "grafia deve ser a ou e");
                 c.spelling = value[0];
@@ -61,7 +65,8 @@ void LoadClasses(const DataFile& file, Paradigms& p) {
                     if (e == std::string::npos) e = value.size();
                     c.except.push_back(value.substr(s, e - s));
                 }
-            } else file.Fail(block.line, "atributo desconhecido: " + key);
+            } else
+                file.Fail(block.line, "atributo desconhecido: " + key);
         }
         if (c.ending.empty()) file.Fail(block.line, "classe sem termina=");
         if (p.classes.count(c.name)) file.Fail(block.line, "classe repetida: " + c.name);
@@ -78,19 +83,22 @@ void LoadClasses(const DataFile& file, Paradigms& p) {
             throw DataError(file.path, 0, "classe " + name + ": base desconhecida " + c.base);
         if (c.base.empty())
             for (Tense t : {Tense::Present, Tense::Imperfect, Tense::Preterite, Tense::Pluperfect,
-                            Tense::SubjPresent, Tense::SubjImperfect, Tense::SubjFuture, Tense::Gerund,
-                            Tense::Participle})
+                            Tense::SubjPresent, Tense::SubjImperfect, Tense::SubjFuture,
+                            Tense::Gerund, Tense::Participle})
                 if (!c.endings.count(t))
-                    throw DataError(file.path, 0, "classe " + name + " sem base e sem " +
-                                                      std::string(TenseKey(t)));
+                    throw DataError(
+                        file.path, 0,
+                        "classe " + name + " sem base e sem " + std::string(TenseKey(t)));
     }
     for (Tense t : {Tense::Future, Tense::Conditional, Tense::PersonalInfinitive})
-        if (!p.common.count(t)) throw DataError(file.path, 0, "[comum] sem " + std::string(TenseKey(t)));
+        if (!p.common.count(t))
+            throw DataError(file.path, 0, "[comum] sem " + std::string(TenseKey(t)));
 }
 
 void LoadIrregular(const DataFile& file, Paradigms& p) {
     for (const auto& field : file.blocks[0].fields) {
-        if (field.key != "acento-em-compostos") file.Fail(field.line, "campo fora de um bloco: " + field.key);
+        if (field.key != "acento-em-compostos")
+            file.Fail(field.line, "campo fora de um bloco: " + field.key);
         for (const auto& pair : field.values) {
             auto eq = pair.find('=');
             if (eq == std::string::npos) file.Fail(field.line, "esperado forma=forma: " + pair);
@@ -99,7 +107,8 @@ void LoadIrregular(const DataFile& file, Paradigms& p) {
     }
     for (std::size_t b = 1; b < file.blocks.size(); ++b) {
         const auto& block = file.blocks[b];
-        if (block.kind != "verbo" || block.name.empty()) file.Fail(block.line, "esperado [verbo INFINITIVO ...]");
+        if (block.kind != "verbo" || block.name.empty())
+            file.Fail(block.line, "esperado [verbo INFINITIVO ...]");
         IrregularVerb v;
         v.infinitive = block.name;
         v.suffix = block.name;
@@ -112,14 +121,17 @@ void LoadIrregular(const DataFile& file, Paradigms& p) {
         for (const auto& field : block.fields) {
             if (field.key == "compostos") {
                 for (const auto& c : field.values) {
-                    if (c == "*") v.allCompounds = true;
-                    else v.compounds.push_back(c);
+                    if (c == "*")
+                        v.allCompounds = true;
+                    else
+                        v.compounds.push_back(c);
                 }
             } else if (field.key == "futuro") {
                 if (field.values.size() != 1) file.Fail(field.line, "futuro: um radical");
                 v.futureStem = field.values[0];
             } else if (field.key == "sufixo") {
-                if (field.values.size() != 1 || CodePointCount(field.values[0]) > CodePointCount(v.infinitive))
+                if (field.values.size() != 1 ||
+                    CodePointCount(field.values[0]) > CodePointCount(v.infinitive))
                     file.Fail(field.line, "sufixo: uma palavra, não mais longa que o infinitivo");
                 v.suffix = field.values[0];
             } else {
@@ -127,7 +139,8 @@ void LoadIrregular(const DataFile& file, Paradigms& p) {
                 v.forms[t] = CheckedForms(file, field, t, false);
             }
         }
-        if (p.irregular.count(v.infinitive)) file.Fail(block.line, "verbo repetido: " + v.infinitive);
+        if (p.irregular.count(v.infinitive))
+            file.Fail(block.line, "verbo repetido: " + v.infinitive);
         p.irregular[v.infinitive] = std::move(v);
     }
 }
@@ -159,13 +172,17 @@ void LoadLexicon(const DataFile& file, Paradigms& p) {
     for (const auto& field : file.blocks[0].fields) {
         if (field.key == "alternancia") {
             bool none = field.params.size() == 1 && field.params[0] == "nenhuma";
-            if (field.params.size() < 2 && !none) file.Fail(field.line, "alternancia DE>PARA FORMAS: verbos");
+            if (field.params.size() < 2 && !none)
+                file.Fail(field.line, "alternancia DE>PARA FORMAS: verbos");
             Alternation a;
             if (!none && field.params[0] != "acento") {
                 auto arrow = field.params[0].find('>');
                 if (arrow == std::string::npos) file.Fail(field.line, "esperado DE>PARA ou acento");
-                a = {ToU32(field.params[0].substr(0, arrow)), ToU32(field.params[0].substr(arrow + 1)), {}};
-                if (a.from.size() != 1 || a.to.size() != 1) file.Fail(field.line, "alternância de uma vogal só");
+                a = {ToU32(field.params[0].substr(0, arrow)),
+                     ToU32(field.params[0].substr(arrow + 1)),
+                     {}};
+                if (a.from.size() != 1 || a.to.size() != 1)
+                    file.Fail(field.line, "alternância de uma vogal só");
             }
             for (std::size_t i = 1; i < field.params.size(); ++i)
                 a.slots.push_back(ParseSlots(file, field.line, field.params[i]));
@@ -177,16 +194,19 @@ void LoadLexicon(const DataFile& file, Paradigms& p) {
         } else if (field.key == "defectivo") {
             Defect d = Defect::None;
             if (field.params.size() == 1 && field.params[0] == "sem-p1") d = Defect::NoFirstPerson;
-            if (field.params.size() == 1 && field.params[0] == "arrizotonico") d = Defect::OnlyArrhizotonic;
+            if (field.params.size() == 1 && field.params[0] == "arrizotonico")
+                d = Defect::OnlyArrhizotonic;
             if (d == Defect::None) file.Fail(field.line, "defectivo sem-p1 ou arrizotonico");
             for (const auto& v : field.values) claim(field, v, p.defects, d);
         } else if (field.key == "participio") {
             if (field.params.size() != 1 || field.values.empty())
                 file.Fail(field.line, "participio VERBO: formas");
-            if (p.participles.count(field.params[0])) file.Fail(field.line, "verbo já listado: " + field.params[0]);
+            if (p.participles.count(field.params[0]))
+                file.Fail(field.line, "verbo já listado: " + field.params[0]);
             p.participles[field.params[0]] = field.values;
         } else if (field.key == "preferir") {
-            if (field.params.size() != 1 || field.values.empty()) file.Fail(field.line, "preferir VERBO: formas");
+            if (field.params.size() != 1 || field.values.empty())
+                file.Fail(field.line, "preferir VERBO: formas");
             for (const auto& form : field.values)
                 if (!p.preferredVerb.emplace(form, field.params[0]).second)
                     file.Fail(field.line, "forma já listada: " + form);

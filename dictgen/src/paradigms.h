@@ -15,23 +15,23 @@ using TenseForms = std::map<Tense, std::vector<std::string>>;
 
 struct ConjugationClass {
     std::string name;
-    std::string ending;          // infinitive suffix the endings replace
-    std::string base;            // class that supplies the tenses this one lacks
-    bool automatic = false;      // chosen by the infinitive's ending
+    std::string ending;      // infinitive suffix the endings replace
+    std::string base;        // class that supplies the tenses this one lacks
+    bool automatic = false;  // chosen by the infinitive's ending
     std::vector<std::string> except;
-    char spelling = 0;           // 'a': -ar junction rules, 'e': -er/-ir rules
-    TenseForms endings;          // "0" already turned into ""
+    char spelling = 0;   // 'a': -ar junction rules, 'e': -er/-ir rules
+    TenseForms endings;  // "0" already turned into ""
 };
 
 struct IrregularVerb {
     std::string infinitive;
-    std::string className;       // empty: chosen by the infinitive
-    std::string suffix;          // the part compounds repeat
+    std::string className;  // empty: chosen by the infinitive
+    std::string suffix;     // the part compounds repeat
     TenseForms forms;
     std::optional<std::string> futureStem;
     std::vector<std::string> compounds;
-    bool allCompounds = false;   // every verb ending in the suffix
-    int order = 0;               // position in the table
+    bool allCompounds = false;  // every verb ending in the suffix
+    int order = 0;              // position in the table
 };
 
 enum class SlotSet { P1, P236, P1236, Subj, Subj1236 };
@@ -56,15 +56,15 @@ enum class Defect { None, NoFirstPerson, OnlyArrhizotonic };
 
 struct Paradigms {
     std::map<std::string, ConjugationClass> classes;
-    TenseForms common;                       // fut, cond, pinf after the infinitive
+    TenseForms common;  // fut, cond, pinf after the infinitive
     std::map<std::string, IrregularVerb> irregular;
     std::map<std::string, std::string> compoundAccents;  // tem → tém
     ByVerb<Alternation> alternations;
-    ByVerb<std::string> classOf;                         // class named by a list
+    ByVerb<std::string> classOf;  // class named by a list
     ByVerb<Defect> defects;
     std::map<std::string, std::vector<std::string>> participles;
     std::vector<std::string> commonVerbs;
-    std::map<std::string, std::string> preferredVerb;   // shared form → verb it shows
+    std::map<std::string, std::string> preferredVerb;  // shared form → verb it shows
 };
 
 template <typename T>

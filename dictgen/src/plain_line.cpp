@@ -17,7 +17,8 @@ const std::vector<std::pair<const char*, std::vector<std::pair<const char*, Tens
       {"xfp", Tense::Conditional}}},
     {"xs", {{"xp", Tense::SubjPresent}, {"xpi", Tense::SubjImperfect}, {"xf", Tense::SubjFuture}}},
     {"xi", {{"xa", Tense::Imperative}}},
-    {"xfn", {{"xip", Tense::PersonalInfinitive}, {"xg", Tense::Gerund}, {"xpa", Tense::Participle}}},
+    {"xfn",
+     {{"xip", Tense::PersonalInfinitive}, {"xg", Tense::Gerund}, {"xpa", Tense::Participle}}},
 };
 
 }  // namespace

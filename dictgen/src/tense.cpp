@@ -3,7 +3,8 @@
 namespace lusaflex::dictgen {
 namespace {
 constexpr std::array<std::string_view, kTenseCount> kKeys = {
-    "pres", "impf", "pret", "mqp", "fut", "cond", "subj", "isubj", "fsubj", "imp", "pinf", "ger", "part"};
+    "pres",  "impf",  "pret", "mqp",  "fut", "cond", "subj",
+    "isubj", "fsubj", "imp",  "pinf", "ger", "part"};
 }
 
 std::string_view TenseKey(Tense tense) { return kKeys[static_cast<std::size_t>(tense)]; }
@@ -16,10 +17,14 @@ std::optional<Tense> TenseFromKey(std::string_view key) {
 
 std::size_t TenseSize(Tense tense) {
     switch (tense) {
-        case Tense::Imperative: return 5;
-        case Tense::Gerund: return 1;
-        case Tense::Participle: return 0;
-        default: return 6;
+        case Tense::Imperative:
+            return 5;
+        case Tense::Gerund:
+            return 1;
+        case Tense::Participle:
+            return 0;
+        default:
+            return 6;
     }
 }
 

@@ -9,7 +9,7 @@
 namespace lusaflex::dictgen {
 
 enum class Tense {
-    Present,             // indicative
+    Present,  // indicative
     Imperfect,
     Preterite,
     Pluperfect,
@@ -18,10 +18,10 @@ enum class Tense {
     SubjPresent,
     SubjImperfect,
     SubjFuture,
-    Imperative,          // affirmative: tu, você, nós, vós, vocês
+    Imperative,  // affirmative: tu, você, nós, vós, vocês
     PersonalInfinitive,
     Gerund,
-    Participle,          // one or more variants
+    Participle,  // one or more variants
 };
 inline constexpr std::size_t kTenseCount = 13;
 
@@ -38,7 +38,9 @@ struct Conjugation {
     std::string infinitive;
     std::array<std::vector<std::string>, kTenseCount> forms;
     std::vector<std::string>& operator[](Tense t) { return forms[static_cast<std::size_t>(t)]; }
-    const std::vector<std::string>& operator[](Tense t) const { return forms[static_cast<std::size_t>(t)]; }
+    const std::vector<std::string>& operator[](Tense t) const {
+        return forms[static_cast<std::size_t>(t)];
+    }
 };
 
 }  // namespace lusaflex::dictgen

@@ -62,7 +62,8 @@ std::string DropCodePoints(const std::string& text, std::size_t n) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 bool IsVowel(char32_t c) {
@@ -71,23 +72,35 @@ bool IsVowel(char32_t c) {
 
 char32_t StressedVowel(char32_t c) {
     switch (c) {
-        case U'a': return U'á';
-        case U'e': return U'é';
-        case U'i': return U'í';
-        case U'o': return U'ô';
-        case U'u': return U'ú';
-        default: return c;
+        case U'a':
+            return U'á';
+        case U'e':
+            return U'é';
+        case U'i':
+            return U'í';
+        case U'o':
+            return U'ô';
+        case U'u':
+            return U'ú';
+        default:
+            return c;
     }
 }
 
 char32_t AcuteVowel(char32_t c) {
     switch (c) {
-        case U'a': return U'á';
-        case U'e': return U'é';
-        case U'i': return U'í';
-        case U'o': return U'ó';
-        case U'u': return U'ú';
-        default: return c;
+        case U'a':
+            return U'á';
+        case U'e':
+            return U'é';
+        case U'i':
+            return U'í';
+        case U'o':
+            return U'ó';
+        case U'u':
+            return U'ú';
+        default:
+            return c;
     }
 }
 

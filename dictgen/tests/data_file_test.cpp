@@ -52,11 +52,12 @@ TEST(DataFile, ErrorsNameFileAndLine) {
 // A copy of the real tables with one file replaced, to see that loading
 // points at the faulty line.
 class BrokenTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("dictgen-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("dictgen-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         for (const char* name : {"classes.txt", "irregular.txt", "lexicon.txt", "inventory.txt"})
             std::filesystem::copy_file(DataDir() + "/" + name, dir_ / name,
@@ -87,7 +88,8 @@ TEST_F(BrokenTables, WrongNumberOfFormsIsReportedAtItsLine) {
     int line = LineCount("irregular.txt") + 2;
     Append("irregular.txt", "\n[verbo fingir]\npres: finjo finges\n");
     std::string error = LoadError();
-    EXPECT_NE(error.find("irregular.txt:" + std::to_string(line + 1) + ":"), std::string::npos) << error;
+    EXPECT_NE(error.find("irregular.txt:" + std::to_string(line + 1) + ":"), std::string::npos)
+        << error;
     EXPECT_NE(error.find("6 formas"), std::string::npos) << error;
 }
 

@@ -1,11 +1,11 @@
 #include "dictionary_build.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "dictionary_lookup.h"
 #include "test_data.h"
@@ -16,13 +16,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Verbs whose forms collide, so the rule that picks one of them shows.
-const std::set<std::string> kVerbs = {"ser",    "ir",    "ver",    "vir",    "vender", "fazer",      "cantar", "pôr",
-                                      "compor", "manter", "parar", "ficar", "prever", "satisfazer", "crer",   "criar"};
+const std::set<std::string> kVerbs = {"ser",    "ir",         "ver",    "vir",    "vender", "fazer",
+                                      "cantar", "pôr",        "compor", "manter", "parar",  "ficar",
+                                      "prever", "satisfazer", "crer",   "criar"};
 
 class SmallDictionary : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
-        dir_ = new fs::path(fs::temp_directory_path() / ("dictgen-dict-" + std::to_string(::getpid())));
+        dir_ = new fs::path(fs::temp_directory_path() /
+                            ("dictgen-dict-" + std::to_string(::getpid())));
         fs::create_directories(*dir_);
         built_ = new DictionaryEntries(BuildEntries(TestConjugator(), kVerbs));
         report_ = new engine::WriteReport(engine::WriteDictionary(built_->entries, dir_->string()));
@@ -53,12 +55,26 @@ TEST_F(SmallDictionary, SharedFormsGoToTheIrregularVerbFirst) {
         const char* word;
         const char* verb;
     };
-    for (const Case& c : {Case{"fui", "ser"}, Case{"foi", "ser"}, Case{"fosse", "ser"}, Case{"vimos", "ver"},
-                          Case{"vier", "vir"}, Case{"vir", "vir"}, Case{"vai", "ir"}, Case{"fizemos", "fazer"},
-                          Case{"cantávamos", "cantar"}, Case{"pus", "pôr"}, Case{"compôs", "compor"},
-                          Case{"mantém", "manter"}, Case{"previsto", "prever"}, Case{"satisfeito", "satisfazer"},
-                          Case{"para", "parar"}, Case{"fiquei", "ficar"}, Case{"CANTO", "cantar"},
-                          Case{"cria", "criar"}, Case{"crias", "criar"}, Case{"creste", "crer"}})
+    for (const Case& c : {Case{"fui", "ser"},
+                          Case{"foi", "ser"},
+                          Case{"fosse", "ser"},
+                          Case{"vimos", "ver"},
+                          Case{"vier", "vir"},
+                          Case{"vir", "vir"},
+                          Case{"vai", "ir"},
+                          Case{"fizemos", "fazer"},
+                          Case{"cantávamos", "cantar"},
+                          Case{"pus", "pôr"},
+                          Case{"compôs", "compor"},
+                          Case{"mantém", "manter"},
+                          Case{"previsto", "prever"},
+                          Case{"satisfeito", "satisfazer"},
+                          Case{"para", "parar"},
+                          Case{"fiquei", "ficar"},
+                          Case{"CANTO", "cantar"},
+                          Case{"cria", "criar"},
+                          Case{"crias", "criar"},
+                          Case{"creste", "crer"}})
         EXPECT_EQ(VerbShownFor(dir_->string(), c.word), c.verb) << c.word;
     EXPECT_EQ(VerbShownFor(dir_->string(), "casa"), std::nullopt);
 }
@@ -97,7 +113,8 @@ TEST(LostCommonVerbs, NamesEachWayACommonVerbCanGoMissing) {
     engine::WriteReport report;
     report.refused.push_back({"ser", "byte 13"});
     report.refused.push_back({"raro", "byte 13"});
-    auto lost = LostCommonVerbs({"ser", "ter", "ir", "cantar"}, {"ser", "ter", "cantar", "raro"}, built, report);
+    auto lost = LostCommonVerbs({"ser", "ter", "ir", "cantar"}, {"ser", "ter", "cantar", "raro"},
+                                built, report);
     std::vector<std::string> verbs;
     for (const auto& p : lost) verbs.push_back(p.verb);
     EXPECT_EQ(verbs, (std::vector<std::string>{"ser", "ter", "ir"}));

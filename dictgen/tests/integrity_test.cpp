@@ -19,13 +19,14 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 // Tag positions of the layout, with how many forms follow each.
 const std::vector<std::pair<std::string, int>> kTags = {
-    {"xmi", 0}, {"xp", 6}, {"xpi", 6}, {"xpp", 6}, {"xpmqp", 6}, {"xfpr", 6}, {"xfp", 6},
-    {"xs", 0},  {"xp", 6}, {"xpi", 6}, {"xf", 6},  {"xi", 0},    {"xa", 5},   {"xfn", 0},
-    {"xip", 6}, {"xg", 1}};
+    {"xmi", 0}, {"xp", 6},  {"xpi", 6}, {"xpp", 6}, {"xpmqp", 6}, {"xfpr", 6},
+    {"xfp", 6}, {"xs", 0},  {"xp", 6},  {"xpi", 6}, {"xf", 6},    {"xi", 0},
+    {"xa", 5},  {"xfn", 0}, {"xip", 6}, {"xg", 1}};
 
 TEST(Integrity, EveryInventoryVerbHasAFullLine) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
-    auto verbs = BuildInventory(HunspellDic(), HunspellAff(), LoadInventoryLists(DataDir() + "/inventory.txt"));
+    auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
+                                LoadInventoryLists(DataDir() + "/inventory.txt"));
     std::size_t failures = 0;
     for (const auto& verb : verbs) {
         std::string line;

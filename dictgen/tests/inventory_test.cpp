@@ -1,10 +1,10 @@
 #include "inventory.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "test_data.h"
 
@@ -14,24 +14,25 @@ namespace {
 namespace fs = std::filesystem;
 
 class SmallHunspell : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("dictgen-inventory-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         // Prefix flags as pt_BR writes them: accented capitals, a condition
         // on the first letter, a strip for words starting with h.
-        std::ofstream(dir_ / "t.aff") << "SET UTF-8\nFLAG UTF-8\n"
-                                         "PFX À Y 3\nPFX À 0 re [^rs]\nPFX À 0 rer r\nPFX À 0 res s\n"
-                                         "PFX Ñ Y 2\nPFX Ñ 0 co [^h]\nPFX Ñ h co h\n"
-                                         "SFX a Y 1\nSFX a ar o ar\n";
+        std::ofstream(dir_ / "t.aff")
+            << "SET UTF-8\nFLAG UTF-8\n"
+               "PFX À Y 3\nPFX À 0 re [^rs]\nPFX À 0 rer r\nPFX À 0 res s\n"
+               "PFX Ñ Y 2\nPFX Ñ 0 co [^h]\nPFX Ñ h co h\n"
+               "SFX a Y 1\nSFX a ar o ar\n";
         std::ofstream(dir_ / "t.dic") << "7\n"
-                                         "cantar/akÀ\n"   // verb, with re-
-                                         "rasgar/aÀ\n"    // re- before r doubles it
-                                         "habitar/aÑ\n"   // co- drops the h
-                                         "cantarolar/k\n" // enclitic flag only: not a verb here
-                                         "casa/BÀ\n"      // noun
-                                         "Lamar/a\n"      // proper name
-                                         "vá/f\n";        // verb form, not an infinitive
+                                         "cantar/akÀ\n"    // verb, with re-
+                                         "rasgar/aÀ\n"     // re- before r doubles it
+                                         "habitar/aÑ\n"    // co- drops the h
+                                         "cantarolar/k\n"  // enclitic flag only: not a verb here
+                                         "casa/BÀ\n"       // noun
+                                         "Lamar/a\n"       // proper name
+                                         "vá/f\n";         // verb form, not an infinitive
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path dir_;
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(SmallHunspell, TakesFlaggedInfinitivesAndTheirPrefixedForms) {
     auto verbs = ReadHunspellVerbs((dir_ / "t.dic").string(), (dir_ / "t.aff").string());
-    EXPECT_EQ(verbs, (std::set<std::string>{"cantar", "recantar", "rasgar", "rerrasgar", "habitar", "coabitar"}));
+    EXPECT_EQ(verbs, (std::set<std::string>{"cantar", "recantar", "rasgar", "rerrasgar", "habitar",
+                                            "coabitar"}));
 }
 
 TEST_F(SmallHunspell, OwnListsAddAndRemove) {
@@ -60,12 +62,15 @@ TEST_F(SmallHunspell, MissingFileIsNamed) {
 
 TEST(RealInventory, HoldsTheVerbsOfThePtBrDictionary) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
-    auto verbs = BuildInventory(HunspellDic(), HunspellAff(), LoadInventoryLists(DataDir() + "/inventory.txt"));
+    auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
+                                LoadInventoryLists(DataDir() + "/inventory.txt"));
     // Far fewer would mean flags or prefixes are being missed.
     EXPECT_GT(verbs.size(), 20000u);
-    for (const char* verb : {"cantar", "pôr", "compor", "ser", "ir", "refazer", "desfazer", "coabitar", "precaver"})
+    for (const char* verb :
+         {"cantar", "pôr", "compor", "ser", "ir", "refazer", "desfazer", "coabitar", "precaver"})
         EXPECT_TRUE(verbs.count(verb)) << verb;
-    for (const char* word : {"por", "casa", "cantarolando"}) EXPECT_FALSE(verbs.count(word)) << word;
+    for (const char* word : {"por", "casa", "cantarolando"})
+        EXPECT_FALSE(verbs.count(word)) << word;
 }
 
 }  // namespace
