@@ -161,6 +161,7 @@ const Case kDefective[] = {
     Case{"falir", T::Present, "— — — falimos falis —"},
     Case{"falir", T::Imperative, "— — — fali —"},
     Case{"falir", T::Preterite, "fali faliste faliu falimos falistes faliram"},
+    Case{"comedir", T::Present, "— — — comedimos comedis —"},
     Case{"precaver", T::Present, "— — — precavemos precaveis —"},
     Case{"precaver", T::Preterite, "precavi precaveste precaveu precavemos precavestes precaveram"},
     Case{"reaver", T::Present, "— — — reavemos reaveis —"},
