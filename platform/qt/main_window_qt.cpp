@@ -35,6 +35,7 @@ void MainWindowQt::BuildControl(const ControlLayout& control) {
             auto* box = new PictureBoxQt(control, FromQColor(colours.color(QPalette::Button)),
                                          FromQColor(colours.color(QPalette::ButtonText)), &parent);
             box->setFocusPolicy(Qt::NoFocus);
+            box->installEventFilter(this);
             pictures_[control.name] = box;
             break;
         }
@@ -169,11 +170,14 @@ void MainWindowQt::BeginMove() {
     if (window != nullptr && window->startSystemMove()) return;
     // No window manager to ask: follow the pointer ourselves until the release.
     movingByHand_ = true;
-    grabOffset_ = QCursor::pos() - pos();
+    grabOffset_ = lastPress_ - pos();
     qApp->installEventFilter(this);
 }
 
 bool MainWindowQt::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        lastPress_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    }
     if (!movingByHand_) return FramedWindowQt::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);

@@ -85,8 +85,10 @@ private:
     Present present_;
     bool shown_ = false;
     std::int16_t state_ = kNormal;
-    // A move by hand: where the pointer holds the window.
+    // A move by hand: where the pointer holds the window. The press that starts
+    // it is taken from the event, not from the pointer, which may be further on.
     bool movingByHand_ = false;
+    QPoint lastPress_;
     QPoint grabOffset_;
 };
 

@@ -6,7 +6,9 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -180,6 +182,61 @@ TEST(DesktopShutdown, EncerraRemovesTheTrayIconAndEndsTheProgram) {
     EXPECT_FALSE(program.TrayIcon().has_value());
     EXPECT_FALSE(program.MainWindow().has_value());
 }
+
+TEST(DesktopMenu, MenuButtonMakesADesktopLauncherThatStartsTheProgram) {
+    VirtualDesktop desktop({.trayHost = true});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+
+    program.Click(program.Inner(10, 8));  // the menu button
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.probe().Popups().empty(); }));
+    desktop.Screenshot("menu-button");
+    program.ChooseMenuEntry(2);  // "Cria atalho na tela principal do windows"
+
+    const auto launcher = desktop.folder() / "home" / "Desktop" / "Lusaflex.desktop";
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(launcher); }));
+    std::ifstream in(launcher);
+    const std::string entry((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(entry.find("\nName=Lusaflex\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=\"" + (program.folder() / "lusaflex").string() + "\"\n"),
+              std::string::npos)
+        << entry;
+    EXPECT_TRUE((std::filesystem::status(launcher).permissions() & std::filesystem::perms::owner_exec) !=
+                std::filesystem::perms::none);
+}
+
+// Dragging the title strip moves the whole window: the window manager's move,
+// or a move by hand where there is none.
+class DesktopDrag : public testing::TestWithParam<bool> {};
+
+TEST_P(DesktopDrag, TitleStripMovesTheWindowWithThePointer) {
+    VirtualDesktop desktop({.trayHost = false, .windowManager = GetParam()});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    const WindowInfo before = *program.MainWindow();
+    const Point grip = program.Inner(100, 8);
+
+    desktop.Xdotool({"mousemove", std::to_string(grip.x), std::to_string(grip.y)});
+    desktop.Xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 4; ++step) {
+        std::this_thread::sleep_for(60ms);
+        desktop.Xdotool({"mousemove", std::to_string(grip.x + 15 * step),
+                         std::to_string(grip.y + 10 * step)});
+    }
+    std::this_thread::sleep_for(100ms);
+    desktop.Xdotool({"mouseup", "1"});
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto now = program.MainWindow();
+        return now && now->x == before.x + 60 && now->y == before.y + 40;
+    }, 5s)) << "now at " << program.MainWindow()->x << "," << program.MainWindow()->y;
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopDrag, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Openbox") : std::string("NoWindowManager");
+                         });
 
 // The capture gesture on a word in a real editor, with and without a window manager.
 class DesktopCapture : public testing::TestWithParam<bool> {};
