@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "text_utf8.h"
+
 namespace lusaflex::dictgen {
 namespace {
 
@@ -27,6 +29,11 @@ DataFile ParseDataText(const std::string& path, const std::string& text) {
     std::istringstream in(text);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
+        try {
+            ToU32(raw);
+        } catch (const std::runtime_error&) {
+            file.Fail(number, "texto que não é UTF-8");
+        }
         std::string line = raw.substr(0, raw.find('#'));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;

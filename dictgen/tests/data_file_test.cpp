@@ -39,7 +39,8 @@ TEST(DataFile, ErrorsNameFileAndLine) {
     for (const Bad& bad : {Bad{"ok: a\nsem dois pontos\n", "t.txt:2: linha sem ':'"},
                            Bad{"\n\n[classe ar\n", "t.txt:3: cabeçalho sem ']'"},
                            Bad{"[classe ar a=1 a=2]\n", "t.txt:1: atributo repetido"},
-                           Bad{"[]\n", "t.txt:1: cabeçalho vazio"}}) {
+                           Bad{"[]\n", "t.txt:1: cabeçalho vazio"},
+                           Bad{"a: b\nc: d\xE9\n", "t.txt:2: texto que não é UTF-8"}}) {
         try {
             ParseDataText("t.txt", bad.text);
             ADD_FAILURE() << "aceitou: " << bad.text;

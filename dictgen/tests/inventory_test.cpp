@@ -60,6 +60,16 @@ TEST_F(SmallHunspell, MissingFileIsNamed) {
     }
 }
 
+TEST_F(SmallHunspell, MalformedPrefixRuleIsNamedByLine) {
+    std::ofstream(dir_ / "t.aff", std::ios::app) << "PFX Â Y 1\nPFX Â 0\n";
+    try {
+        ReadHunspellVerbs((dir_ / "t.dic").string(), (dir_ / "t.aff").string());
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("t.aff:13"), std::string::npos) << e.what();
+    }
+}
+
 TEST(RealInventory, HoldsTheVerbsOfThePtBrDictionary) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
     auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
