@@ -1,6 +1,5 @@
 #include "inventory.h"
 
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -80,8 +79,11 @@ std::map<char32_t, std::vector<PrefixRule>> ReadPrefixRules(const std::string& a
 }
 
 bool LooksLikeInfinitive(const std::string& word) {
-    for (unsigned char c : word)
-        if (std::isupper(c) || std::isdigit(c) || c == '.') return false;
+    for (char32_t c : ToU32(word)) {
+        bool upperLatin1 = c >= 0xC0 && c <= 0xDE && c != 0xD7;
+        if ((c >= 'A' && c <= 'Z') || upperLatin1 || (c >= '0' && c <= '9') || c == '.')
+            return false;
+    }
     return EndsWith(word, "ar") || EndsWith(word, "er") || EndsWith(word, "ir") ||
            EndsWith(word, "or") || EndsWith(word, "ôr");
 }

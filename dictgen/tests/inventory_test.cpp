@@ -25,13 +25,14 @@ class SmallHunspell : public ::testing::Test {
                "PFX À Y 3\nPFX À 0 re [^rs]\nPFX À 0 rer r\nPFX À 0 res s\n"
                "PFX Ñ Y 2\nPFX Ñ 0 co [^h]\nPFX Ñ h co h\n"
                "SFX a Y 1\nSFX a ar o ar\n";
-        std::ofstream(dir_ / "t.dic") << "7\n"
+        std::ofstream(dir_ / "t.dic") << "8\n"
                                          "cantar/akÀ\n"    // verb, with re-
                                          "rasgar/aÀ\n"     // re- before r doubles it
                                          "habitar/aÑ\n"    // co- drops the h
                                          "cantarolar/k\n"  // enclitic flag only: not a verb here
                                          "casa/BÀ\n"       // noun
                                          "Lamar/a\n"       // proper name
+                                         "Ébrar/a\n"       // proper name, accented capital
                                          "vá/f\n";         // verb form, not an infinitive
     }
     void TearDown() override { fs::remove_all(dir_); }
