@@ -53,10 +53,21 @@ TEST(DesktopStartUp, ShowsTheWindowCentredOnTopWithInstructionsAndATrayIcon) {
     VirtualDesktop desktop({.trayHost = true});
     ProgramUnderTest program(desktop);
     program.Start();
-    ASSERT_TRUE(program.WaitForMainWindow());
+    // The notice (234 x 15 inside a 4-pixel frame) is up for 0.3 s before the window.
+    bool noticeSeen = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const WindowInfo& w : desktop.probe().Viewable("lusaflex")) {
+            noticeSeen |= w.width == 242 && w.height == 23;
+        }
+        return program.MainWindow().has_value();
+    }));
+    EXPECT_TRUE(noticeSeen);
     ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }))
         << desktop.probe().Describe();
     desktop.Screenshot("startup");
+    for (const WindowInfo& w : desktop.probe().Viewable("lusaflex")) {
+        EXPECT_FALSE(w.width == 242 && w.height == 23) << "the notice stayed";
+    }
 
     const WindowInfo window = *program.MainWindow();
     EXPECT_NEAR(window.x, (desktop.probe().ScreenWidth() - kWindowWidth) / 2, 1);
@@ -237,6 +248,18 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopDrag, testing::Bool
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Openbox") : std::string("NoWindowManager");
                          });
+
+TEST(DesktopShutdown, CloseFromOutsideRemovesTheTrayIconAndEndsTheProgram) {
+    VirtualDesktop desktop({.trayHost = true});
+    ProgramUnderTest program(desktop);
+    ChildProcess& process = program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+
+    kill(process.pid(), SIGTERM);  // a task manager, the session ending
+    EXPECT_EQ(process.WaitExit(5s), 0);
+    EXPECT_FALSE(program.TrayIcon().has_value());
+}
 
 // The capture gesture on a word in a real editor, with and without a window manager.
 class DesktopCapture : public testing::TestWithParam<bool> {};
