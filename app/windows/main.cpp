@@ -28,8 +28,8 @@ int Run() {
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
 
     win32::EventSink sink;
-    win32::MainWindowWin32 form1(ui::Form1Layout(), scale, sink, icon);
-    win32::NoticeWindowWin32 form2(ui::Form2Layout(), scale);
+    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, sink, icon);
+    win32::NoticeWindowWin32 form2(ui::Form2Layout(), "LUSAFLEX ATIVADO!", scale);
     win32::InputHookWin32 hook;
     win32::TrayIconWin32 tray(icon);
     win32::ClipboardWin32 clipboard([&] { return form1.hwnd(); });

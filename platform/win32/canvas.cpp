@@ -95,4 +95,8 @@ void Canvas::PaintTo(HDC target, const RECT& area) const {
            area.left, area.top, SRCCOPY);
 }
 
+platform::Colour Canvas::ColourAt(int x, int y) const {
+    return static_cast<platform::Colour>(GetPixel(dc_, x, y));
+}
+
 }  // namespace lusaflex::win32

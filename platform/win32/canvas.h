@@ -29,6 +29,8 @@ public:
     platform::Colour ForeColor() const { return fore_; }
     void SetForeColor(platform::Colour colour) { fore_ = colour; }
     void PaintTo(HDC target, const RECT& area) const;
+    // The colour of one pixel of the drawing.
+    platform::Colour ColourAt(int x, int y) const;
     int WidthPx() const { return width_; }
     int HeightPx() const { return height_; }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/input_hook.h"
+#include "platform/win32/press_tracker.h"
 #include "platform/win32/win32_api.h"
 
 namespace lusaflex::win32 {
@@ -31,16 +32,11 @@ private:
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     bool OnMouse(WPARAM message, const MSLLHOOKSTRUCT& event);
-    void OnKey(WPARAM message, const KBDLLHOOKSTRUCT& event);
-    std::int32_t KeyState() const;
 
     HHOOK mouse_ = nullptr;
     HHOOK keyboard_ = nullptr;
-    bool ctrl_ = false;
-    bool shift_ = false;
-    bool left_ = false, right_ = false, middle_ = false;
-    bool taken_ = false;        // TakeEvent during the report of this press
-    UINT swallowRelease_ = 0;  // the release message still to keep away
+    PressTracker tracker_;
+    bool taken_ = false;  // TakeEvent during the report of this press
 };
 
 }  // namespace lusaflex::win32

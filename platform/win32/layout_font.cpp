@@ -26,7 +26,9 @@ int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
     return 0;
 }
 
-bool Installed(const std::wstring& face) {
+}  // namespace
+
+bool FaceInstalled(const std::wstring& face) {
     if (face.empty() || face.size() >= LF_FACESIZE) return false;
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
@@ -38,15 +40,13 @@ bool Installed(const std::wstring& face) {
     return found;
 }
 
-}  // namespace
-
 std::wstring AvailableFace(const std::string& face) {
     const std::wstring wide = Widen(face);
-    if (Installed(wide)) return wide;
+    if (FaceInstalled(wide)) return wide;
     for (const auto& entry : kSubstitutes) {
         if (entry.face != face) continue;
         for (const wchar_t* candidate : entry.candidates) {
-            if (Installed(candidate)) return candidate;
+            if (FaceInstalled(candidate)) return candidate;
         }
     }
     return wide;  // the font mapper picks its own nearest match

@@ -12,5 +12,6 @@ HFONT CreateLayoutFont(const platform::FontSpec& spec, const PixelScale& scale);
 
 // The face asked for, or the first substitute that is installed.
 std::wstring AvailableFace(const std::string& face);
+bool FaceInstalled(const std::wstring& face);
 
 }  // namespace lusaflex::win32

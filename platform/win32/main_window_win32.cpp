@@ -53,14 +53,14 @@ DWORD FormExStyle(const platform::FormLayout& layout) {
     return layout.taskbarButton ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
 }
 
-MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const PixelScale& scale,
-                                 EventSink& sink, HICON icon)
+MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
+                                 const PixelScale& scale, EventSink& sink, HICON icon)
     : layout_(layout), scale_(scale), sink_(sink) {
     background_ = CreateSolidBrush(layout_.backColour);
     const wchar_t* cls = WindowClass(kClassName, background_, icon, CS_OWNDC);
     RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
     AdjustWindowRectEx(&outer, FormStyle(layout_), FALSE, FormExStyle(layout_));
-    hwnd_ = CreateTargetWindow(*this, FormExStyle(layout_), cls, Widen(layout_.name).c_str(),
+    hwnd_ = CreateTargetWindow(*this, FormExStyle(layout_), cls, Widen(title).c_str(),
                                FormStyle(layout_), 0, 0, outer.right - outer.left,
                                outer.bottom - outer.top, nullptr);
     if (!hwnd_) throw std::runtime_error("Form1: CreateWindowEx falhou");

@@ -5,6 +5,7 @@
 // 200 ms timer, and the popup menus. Native events become Form1's handlers.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,9 @@ DWORD FormExStyle(const platform::FormLayout& layout);
 
 class MainWindowWin32 final : public platform::Form, private MessageTarget {
 public:
-    MainWindowWin32(const platform::FormLayout& layout, const PixelScale& scale, EventSink& sink,
-                    HICON icon);
+    // title: the window text, shown by task lists only (there is no caption).
+    MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
+                    const PixelScale& scale, EventSink& sink, HICON icon);
     ~MainWindowWin32() override;
     MainWindowWin32(const MainWindowWin32&) = delete;
     MainWindowWin32& operator=(const MainWindowWin32&) = delete;

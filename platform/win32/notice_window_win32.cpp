@@ -12,8 +12,9 @@ constexpr wchar_t kClassName[] = L"LusaflexForm2";
 
 }  // namespace
 
-NoticeWindowWin32::NoticeWindowWin32(const platform::FormLayout& layout, const PixelScale& scale)
-    : layout_(layout), scale_(scale) {}
+NoticeWindowWin32::NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title,
+                                     const PixelScale& scale)
+    : layout_(layout), title_(Widen(title)), scale_(scale) {}
 
 NoticeWindowWin32::~NoticeWindowWin32() { Unload(); }
 
@@ -31,7 +32,7 @@ void NoticeWindowWin32::Show() {
         const int x = (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2;
         const int y = (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2;
         hwnd_ = CreateTargetWindow(*this, exStyle, WindowClass(kClassName, nullptr, nullptr, 0),
-                                   Widen(layout_.name).c_str(), style, x, y, outerWidth,
+                                   title_.c_str(), style, x, y, outerWidth,
                                    outerHeight, nullptr);
         if (!hwnd_) throw platform::PlatformError("Form2: CreateWindowEx falhou");
     }

@@ -2,6 +2,7 @@
 // The start-up notice (Form2): a bare strip centred on the screen. What is
 // printed is painted at once, since start-up runs no message loop meanwhile.
 #include <memory>
+#include <string>
 
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -12,7 +13,8 @@ namespace lusaflex::win32 {
 
 class NoticeWindowWin32 final : public platform::NoticeWindow, private MessageTarget {
 public:
-    NoticeWindowWin32(const platform::FormLayout& layout, const PixelScale& scale);
+    NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title,
+                      const PixelScale& scale);
     ~NoticeWindowWin32() override;
     NoticeWindowWin32(const NoticeWindowWin32&) = delete;
     NoticeWindowWin32& operator=(const NoticeWindowWin32&) = delete;
@@ -27,6 +29,7 @@ private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     const platform::FormLayout& layout_;
+    std::wstring title_;
     const PixelScale& scale_;
     HFONT font_ = nullptr;
     std::unique_ptr<Canvas> canvas_;

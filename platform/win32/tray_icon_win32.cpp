@@ -18,7 +18,7 @@ TrayIconWin32::TrayIconWin32(HICON fallbackIcon) : fallback_(fallbackIcon) {
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     // A top-level window, hidden: message-only windows miss the broadcast of TaskbarCreated.
     hwnd_ = CreateTargetWindow(*this, WS_EX_TOOLWINDOW, WindowClass(kClassName, nullptr, nullptr, 0),
-                               L"Lusaflex", WS_POPUP, 0, 0, 0, 0, nullptr);
+                               L"", WS_POPUP, 0, 0, 0, 0, nullptr);
 }
 
 TrayIconWin32::~TrayIconWin32() {

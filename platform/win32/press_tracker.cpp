@@ -1,0 +1,71 @@
+#include "platform/win32/press_tracker.h"
+
+#include "platform/win32/win32_api.h"
+
+namespace lusaflex::win32 {
+namespace {
+
+std::uint32_t ReleaseOf(std::uint32_t press) {
+    switch (press) {
+    case WM_LBUTTONDOWN: return WM_LBUTTONUP;
+    case WM_RBUTTONDOWN: return WM_RBUTTONUP;
+    case WM_MBUTTONDOWN: return WM_MBUTTONUP;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void PressTracker::Reset(bool ctrl, bool shift, bool left, bool right, bool middle) {
+    ctrl_ = ctrl;
+    shift_ = shift;
+    left_ = left;
+    right_ = right;
+    middle_ = middle;
+    keepRelease_ = 0;
+}
+
+void PressTracker::OnKey(std::uint32_t vk, bool down) {
+    switch (vk) {
+    case VK_CONTROL:
+    case VK_LCONTROL:
+    case VK_RCONTROL: ctrl_ = down; break;
+    case VK_SHIFT:
+    case VK_LSHIFT:
+    case VK_RSHIFT: shift_ = down; break;
+    default: break;
+    }
+}
+
+PressTracker::Verdict PressTracker::OnButton(std::uint32_t message, bool injected) {
+    switch (message) {
+    case WM_LBUTTONDOWN: left_ = true; break;
+    case WM_LBUTTONUP: left_ = false; break;
+    case WM_RBUTTONDOWN: right_ = true; break;
+    case WM_RBUTTONUP: right_ = false; break;
+    case WM_MBUTTONDOWN: middle_ = true; break;
+    case WM_MBUTTONUP: middle_ = false; break;
+    default: return Verdict::Pass;
+    }
+    if (keepRelease_ != 0 && message == keepRelease_) {
+        keepRelease_ = 0;
+        return Verdict::Keep;
+    }
+    // Our own synthetic click (the capture's) is not a gesture of the user's.
+    if (injected || ReleaseOf(message) == 0) return Verdict::Pass;
+    return Verdict::Report;
+}
+
+void PressTracker::Taken(std::uint32_t press) { keepRelease_ = ReleaseOf(press); }
+
+std::int32_t PressTracker::KeyState() const {
+    std::int32_t state = 0;
+    if (left_) state |= MK_LBUTTON;
+    if (right_) state |= MK_RBUTTON;
+    if (shift_) state |= MK_SHIFT;
+    if (ctrl_) state |= MK_CONTROL;
+    if (middle_) state |= MK_MBUTTON;
+    return state;
+}
+
+}  // namespace lusaflex::win32

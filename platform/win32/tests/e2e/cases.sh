@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# One end-to-end case of the Windows program under Wine: cases.sh CASE.
+# Each case starts the program afresh and leaves nothing running behind it.
+set -uo pipefail
+E2E_CASE=${1:?case name}
+if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
+    echo "skipped: no test desktop (run scripts/test.d/30-windows.sh)"
+    exit 77
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib.sh
+. "$here/lib.sh"
+trap cleanup EXIT
+
+# The pane's visible slice, in client coordinates: below the title strip,
+# left of the scroll bar, above the search entry.
+PANE_X=2 PANE_Y=19 PANE_W=320 PANE_H=132
+
+pane_count() { count_colour "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H "$1"; }
+pane_crop() { convert "$LAST_SHOT" -crop "${PANE_W}x${3}+$((CX + PANE_X))+$((CY + $2))" +repage "$1"; }
+
+# Start-up: the notice first, then the centred window with its shaded pane
+# and the usage instructions, and the tray icon.
+case_startup() {
+    local started notice="" t
+    started=$(now)
+    wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    until window_shown Lusaflex; do
+        window_shown "LUSAFLEX ATIVADO!" && notice=seen
+        awk -v s="$started" -v t="$(now)" 'BEGIN { exit !(t - s > 20) }' && fail "no main window"
+        sleep 0.03
+    done
+    t=$(elapsed "$started")
+    echo "figure: time to window ${t} s"
+    [ -n "$notice" ] || fail "the notice LUSAFLEX ATIVADO! was never shown"
+    window_gone "LUSAFLEX ATIVADO!" || fail "the notice is still shown"
+    sleep 0.5
+    shot startup
+    main_client
+    local sw sh
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+    (( ${WIN_X} - (sw - WIN_W) / 2 <= 1 && (sw - WIN_W) / 2 - WIN_X <= 1 )) ||
+        fail "window not centred horizontally: x=$WIN_X w=$WIN_W screen=$sw"
+    (( ${WIN_Y} - (sh - WIN_H) / 2 <= 1 && (sh - WIN_H) / 2 - WIN_Y <= 1 )) ||
+        fail "window not centred vertically: y=$WIN_Y h=$WIN_H screen=$sh"
+    [ "$WIN_W" -eq 346 ] && [ "$WIN_H" -eq 179 ] || fail "outer size ${WIN_W}x${WIN_H}, want 346x179"
+    # Shade bands down a column the instructions leave free: band k is
+    # (255-2(k-1), 255-2(k-1), 255-4(k-1)), 329 twips (about 22 pixels) high.
+    local row want got
+    for row in "4 FFFFFF" "30 FDFDFB" "75 F9F9F3" "120 F5F5EB"; do
+        set -- $row
+        got=$(pixel "$LAST_SHOT" $((CX + 322)) $((CY + 16 + $1)))
+        [ "$got" = "$2" ] || fail "pane row $1: colour $got, want $2"
+    done
+    [ "$(pane_count 000000)" -gt 300 ] || fail "no instructions printed in the pane"
+    [ -n "$(tray_window)" ] || fail "no tray icon"
+}
+
+# A typed lookup: the conjugation with its red mood and blue tense headings;
+# then a click in the scroll bar's track moves the pane by LargeChange.
+case_lookup_and_scroll() {
+    start_program
+    search fizemos
+    sleep 1
+    shot lookup
+    main_client
+    local red blue
+    red=$(pane_count FF0000)
+    blue=$(pane_count 0000FF)
+    echo "lookup: $red red and $blue blue heading pixels"
+    [ "$red" -gt 40 ] || fail "no red mood heading"
+    [ "$blue" -gt 40 ] || fail "no blue tense headings"
+    local before=$LAST_SHOT
+    pane_crop "$E2E_SHOTS/lookup-lower.png" 100 50
+    # Below the thumb, in the track: one page down, 1221 twips = 81 pixels.
+    xdotool mousemove $((CX + 334)) $((CY + 120)) click 1
+    sleep 0.8
+    shot scrolled
+    pane_crop "$E2E_SHOTS/scrolled-upper.png" 19 50
+    local diff
+    diff=$(compare -metric AE "$E2E_SHOTS/lookup-lower.png" "$E2E_SHOTS/scrolled-upper.png" null: 2>&1)
+    [ "$diff" = 0 ] || fail "the pane did not move up by 81 pixels ($diff pixels differ)"
+    # Hidden with the hide button, back from the tray: pane at its top again,
+    # search entry emptied.
+    xdotool mousemove $((CX + 332)) $((CY + 8)) click 1
+    wait_for 5 window_gone Lusaflex || fail "the hide button left the window shown"
+    tray_click 1
+    wait_for 5 window_shown Lusaflex || fail "the tray icon did not bring the window back"
+    sleep 0.8
+    shot restored
+    main_client
+    pane_crop "$E2E_SHOTS/restored-pane.png" $PANE_Y $PANE_H
+    convert "$before" -crop "${PANE_W}x${PANE_H}+$((CX + PANE_X))+$((CY + PANE_Y))" +repage \
+        "$E2E_SHOTS/lookup-pane.png"
+    diff=$(compare -metric AE "$E2E_SHOTS/lookup-pane.png" "$E2E_SHOTS/restored-pane.png" null: 2>&1)
+    [ "$diff" = 0 ] || fail "the restored pane is not the lookup at its top ($diff pixels differ)"
+    local typed
+    typed=$(count_colour "$LAST_SHOT" $((CX + 4)) $((CY + 156)) 240 14 000000)
+    [ "$typed" -lt 20 ] || fail "the search entry was not emptied ($typed dark pixels)"
+}
+
+# The capture: switched on through the tray menu's prompt, then CTRL + right
+# click on a word in Wine's notepad shows that word's verb in our window.
+case_capture() {
+    start_program
+    printf 'Nos fizemos isso ontem\r\n' >"$HOME/frase.txt"
+    wine notepad.exe "$(winepath -w "$HOME/frase.txt")" >/dev/null 2>&1 &
+    wait_for 15 window_shown "frase.txt - Notepad" || fail "notepad did not open"
+    local pad
+    pad=$(visible_window "frase.txt - Notepad")
+    # Clear of the tray window, its first line above our window.
+    xdotool windowmove "$pad" 200 100
+    sleep 0.5
+    tray_menu 4
+    local title="Ativa tecla de atalho para captura de palavras"
+    wait_for 5 window_shown "$title" || fail "the prompt did not open"
+    window_gone Lusaflex || fail "the prompt left the main window shown"
+    shot prompt
+    # Wine's box: Yes is left of the middle of its bottom row.
+    geometry "$(visible_window "$title")"
+    xdotool mousemove $((WIN_X + WIN_W / 2 - 35)) $((WIN_Y + WIN_H - 20)) sleep 0.2 click 1
+    wait_for 5 window_gone "$title" || fail "the prompt did not close"
+    printf 'antes' | xclip -selection clipboard
+    geometry "$pad"
+    # "fizemos": the second word of the first line.
+    local wx=$((WIN_X + 55)) wy=$((WIN_Y + 32))
+    xdotool mousemove "$wx" "$wy"
+    sleep 0.3
+    local gesture
+    gesture=$(now)
+    xdotool keydown ctrl click 3 keyup ctrl
+    wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
+    main_client
+    local red=0
+    until [ "$red" -gt 40 ]; do
+        awk -v s="$gesture" -v t="$(now)" 'BEGIN { exit !(t - s > 10) }' && fail "no conjugation after the gesture"
+        shot capture
+        red=$(pane_count FF0000)
+    done
+    echo "figure: gesture to conjugation on screen $(elapsed "$gesture") s"
+    local copied
+    copied=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$copied" = "fizemos " ] || fail "clipboard holds '$copied', want 'fizemos '"
+    # No context menu of notepad's: the area below the click is bare page.
+    local marks
+    marks=$(count_colour "$LAST_SHOT" "$wx" $((wy + 10)) 120 150 FFFFFF)
+    [ "$marks" -eq $((120 * 150)) ] || fail "something opened below the click (a context menu?)"
+}
+
+# A second start ends at once and leaves the first one alone.
+case_second_instance() {
+    start_program
+    local t0 rc
+    t0=$(now)
+    timeout 20 wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1
+    rc=$?
+    echo "figure: second start ended after $(elapsed "$t0") s"
+    [ "$rc" -eq 0 ] || fail "the second start ended with $rc"
+    program_running || fail "the first instance ended"
+    [ "$(xdotool search --onlyvisible --name '^Lusaflex$' | wc -l)" -eq 1 ] || fail "two main windows"
+}
+
+# "Encerra" in the tray menu removes the icon and ends the program.
+case_encerra() {
+    start_program
+    tray_menu 5
+    local i
+    for i in $(seq 100); do program_running || break; sleep 0.1; done
+    program_running && fail "the program is still running after Encerra"
+    wait "$PROGRAM_PID" 2>/dev/null
+    wait_for 5 eval '[ -z "$(tray_window)" ]' || fail "the tray icon is still there"
+}
+
+# A close from outside (taskkill's WM_CLOSE) ends it the same way.
+case_close_from_outside() {
+    start_program
+    wine taskkill /im Vorlan.exe >/dev/null 2>&1
+    local i
+    for i in $(seq 100); do program_running || break; sleep 0.1; done
+    program_running && fail "the program ignored the close"
+    wait_for 5 eval '[ -z "$(tray_window)" ]' || fail "the tray icon is still there"
+}
+
+# The menu button: the desktop shortcut, and the manual through start.exe.
+case_menu_commands() {
+    start_program
+    rm -f "$HOME/Lusaflex.lnk"
+    main_menu 2
+    wait_for 10 test -s "$HOME/Lusaflex.lnk" || fail "no Lusaflex.lnk on the desktop"
+    grep -aq 'Vorlan.exe' "$HOME/Lusaflex.lnk" || fail "the shortcut does not name Vorlan.exe"
+    main_menu 1
+    wait_for 15 window_shown "lsfhelp.htm - Notepad" || fail "the manual was not opened"
+}
+
+"case_$E2E_CASE"

@@ -1,0 +1,137 @@
+# Helpers of the end-to-end cases: the program under Wine on a virtual
+# display, driven with xdotool and checked by screenshots' exact pixels.
+# Expects DISPLAY, WINEPREFIX and HOME of a running test desktop (30-windows.sh).
+
+E2E_APP=${E2E_APP:?}
+E2E_SHOTS=${E2E_SHOTS:?}
+PROGRAM_PID=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    shot "failure-${E2E_CASE:-case}"
+    exit 1
+}
+
+# Seconds since the epoch, with nanoseconds.
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
+
+# wait_for SECONDS COMMAND...: polls every 50 ms until COMMAND succeeds.
+wait_for() {
+    local limit=$1
+    shift
+    local deadline
+    deadline=$(awk -v t="$(now)" -v l="$limit" 'BEGIN { printf "%.3f", t + l }')
+    until "$@"; do
+        awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' && return 1
+        sleep 0.05
+    done
+}
+
+shot() {
+    mkdir -p "$E2E_SHOTS"
+    import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true
+    LAST_SHOT="$E2E_SHOTS/$1.png"
+}
+
+# The visible top-level X window whose name is exactly $1.
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+window_gone() { [ -z "$(visible_window "$1")" ]; }
+
+# Sets WIN_X WIN_Y WIN_W WIN_H to the absolute geometry of an X window.
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    WIN_X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    WIN_W=$(awk '/Width:/ { print $NF }' <<<"$info")
+    WIN_H=$(awk '/Height:/ { print $NF }' <<<"$info")
+}
+
+# Client area of the main window: inside its 3-pixel dialog frame.
+main_client() {
+    local w
+    w=$(visible_window Lusaflex)
+    [ -n "$w" ] || fail "main window not shown"
+    geometry "$w"
+    CX=$((WIN_X + 3))
+    CY=$((WIN_Y + 3))
+}
+
+# count_colour PNG X Y W H RRGGBB: pixels of exactly that colour in the area.
+count_colour() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        grep -ci "#$6\b" || true
+}
+
+# first_row PNG X Y W H RRGGBB: the first row (absolute y) holding the colour, or -1.
+first_row() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        awk -v want="#$6" -v top="$3" 'BEGIN { IGNORECASE = 1; best = -1 }
+            toupper($3) == toupper(want) { split($1, p, /[,:]/); y = p[2] + top;
+                if (best < 0 || y < best) best = y } END { print best }'
+}
+
+# pixel PNG X Y: the colour at one point as RRGGBB.
+pixel() {
+    convert "$1" -crop "1x1+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        awk 'NR == 2 { sub(/^#/, "", $3); print toupper(substr($3, 1, 6)) }'
+}
+
+start_program() {
+    wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    wait_for 20 window_shown Lusaflex || fail "the main window did not appear"
+}
+
+program_running() { [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Ends whatever the case left running in this prefix; never fails.
+cleanup() {
+    if program_running; then
+        kill "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
+    wine taskkill /f /im Vorlan.exe >/dev/null 2>&1 || true
+}
+
+tray_window() { visible_window "Wine System Tray"; }
+
+# tray_click BUTTON: clicks the program's icon in Wine's tray window.
+tray_click() {
+    local w
+    wait_for 10 eval '[ -n "$(tray_window)" ]' || fail "no tray icon"
+    w=$(tray_window)
+    xdotool windowraise "$w" 2>/dev/null || true
+    geometry "$w"
+    xdotool mousemove $((WIN_X + 9)) $((WIN_Y + 10)) sleep 0.1 click "$1"
+}
+
+# tray_menu ITEM_NUMBER: opens the tray menu and picks its Nth item (1 = "Show").
+tray_menu() {
+    local x y
+    tray_click 3
+    sleep 0.6
+    x=$((WIN_X + 9)) y=$((WIN_Y + 10))
+    # Wine's menu opens down and right of the pointer, items 17 pixels apart.
+    xdotool mousemove $((x + 40)) $((y + 12 + 17 * ($1 - 1))) sleep 0.2 click 1
+}
+
+# main_menu ITEM_NUMBER: the menu button's menu ("=") and its Nth item.
+main_menu() {
+    main_client
+    xdotool mousemove $((CX + 9)) $((CY + 8)) sleep 0.1 click 1
+    sleep 0.6
+    xdotool mousemove $((CX + 60)) $((CY + 12 + 17 * ($1 - 1))) sleep 0.2 click 1
+}
+
+# Types a word into the search entry and presses Enter.
+search() {
+    main_client
+    xdotool mousemove $((CX + 100)) $((CY + 163)) click 1
+    sleep 0.2
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
