@@ -9,6 +9,7 @@ namespace lusaflex::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexForm2";
+constexpr DWORD kSettleMs = 120;
 
 }  // namespace
 
@@ -45,6 +46,20 @@ void NoticeWindowWin32::Print(std::string_view text) {
     canvas_->Print(text, cursor_);
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateWindow(hwnd_);
+    Settle();
+}
+
+void NoticeWindowWin32::Settle() {
+    // Start-up waits next without handling window events. Where the window
+    // system only shows a window once its own events are handled (Wine on X),
+    // the notice's events alone are handled here for a moment, or it would
+    // never appear. No handler of the program runs meanwhile.
+    const DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, hwnd_, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(10);
+    } while (GetTickCount() - start < kSettleMs);
 }
 
 void NoticeWindowWin32::Unload() {

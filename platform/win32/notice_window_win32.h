@@ -27,6 +27,7 @@ public:
 
 private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Settle();
 
     const platform::FormLayout& layout_;
     std::wstring title_;

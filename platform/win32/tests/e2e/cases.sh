@@ -27,13 +27,19 @@ case_startup() {
     wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
     PROGRAM_PID=$!
     until window_shown Lusaflex; do
-        window_shown "LUSAFLEX ATIVADO!" && notice=seen
+        if [ -z "$notice" ] && window_shown "LUSAFLEX ATIVADO!"; then
+            notice=mapped
+            shot notice
+        fi
         awk -v s="$started" -v t="$(now)" 'BEGIN { exit !(t - s > 20) }' && fail "no main window"
         sleep 0.03
     done
     t=$(elapsed "$started")
     echo "figure: time to window ${t} s"
-    [ -n "$notice" ] || fail "the notice LUSAFLEX ATIVADO! was never shown"
+    # The dark navy strip with its white text, on the screen itself.
+    [ -n "$notice" ] && [ "$(count_colour "$E2E_SHOTS/notice.png" 0 0 1024 768 000040)" -gt 2000 ] &&
+        notice=seen
+    [ "$notice" = seen ] || fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($notice)"
     window_gone "LUSAFLEX ATIVADO!" || fail "the notice is still shown"
     sleep 0.5
     shot startup
@@ -191,6 +197,33 @@ case_menu_commands() {
     grep -aq 'Vorlan.exe' "$HOME/Lusaflex.lnk" || fail "the shortcut does not name Vorlan.exe"
     main_menu 1
     wait_for 15 window_shown "lsfhelp.htm - Notepad" || fail "the manual was not opened"
+}
+
+# The title strip drags the whole window, whichever button presses it; the
+# buttons' captions turn red under the pointer.
+case_drag_and_hover() {
+    start_program
+    main_client
+    local x0=$WIN_X y0=$WIN_Y
+    xdotool mousemove $((CX + 150)) $((CY + 8)) sleep 0.2 mousedown 1
+    local step
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $((CX + 150 - 20 * step)) $((CY + 8 + 30 * step)) sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.5
+    main_client
+    [ $((WIN_X - x0)) -eq -100 ] && [ $((WIN_Y - y0)) -eq 150 ] ||
+        fail "the window moved by $((WIN_X - x0)),$((WIN_Y - y0)), want -100,150"
+    local red
+    xdotool mousemove $((CX + 290)) $((CY + 163)) sleep 0.5
+    shot hover
+    red=$(count_colour "$LAST_SHOT" $((CX + 253)) $((CY + 153)) 87 19 FF0000)
+    [ "$red" -gt 20 ] || fail "Pesquisa did not turn red under the pointer"
+    xdotool mousemove $((CX + 150)) $((CY + 80)) sleep 0.5
+    shot unhover
+    red=$(count_colour "$LAST_SHOT" $((CX + 253)) $((CY + 153)) 87 19 FF0000)
+    [ "$red" -eq 0 ] || fail "Pesquisa stayed red after the pointer left for the pane"
 }
 
 "case_$E2E_CASE"
