@@ -137,6 +137,7 @@ case_capture() {
     gesture=$(now)
     xdotool keydown ctrl click 3 keyup ctrl
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
+    echo "figure: gesture to window shown $(elapsed "$gesture") s"
     main_client
     local red=0
     until [ "$red" -gt 40 ]; do
@@ -197,6 +198,18 @@ case_menu_commands() {
     grep -aq 'Vorlan.exe' "$HOME/Lusaflex.lnk" || fail "the shortcut does not name Vorlan.exe"
     main_menu 1
     wait_for 15 window_shown "lsfhelp.htm - Notepad" || fail "the manual was not opened"
+}
+
+# The packaged program with the shipped dictionary: a conjugated form finds its verb.
+case_packaged() {
+    [ -s "${E2E_PACKAGE:-}/pldef" ] || fail "no package with a dictionary at '${E2E_PACKAGE:-}'"
+    start_program "$E2E_PACKAGE"
+    search fizemos
+    sleep 1.5
+    shot packaged
+    main_client
+    [ "$(pane_count FF0000)" -gt 40 ] || fail "fizemos: no conjugation (no red heading)"
+    [ "$(pane_count 0000FF)" -gt 40 ] || fail "fizemos: no tense headings"
 }
 
 # The title strip drags the whole window, whichever button presses it; the

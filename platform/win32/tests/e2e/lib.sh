@@ -79,8 +79,9 @@ pixel() {
         awk 'NR == 2 { sub(/^#/, "", $3); print toupper(substr($3, 1, 6)) }'
 }
 
+# start_program [DIR]: the program of DIR (default: the test's own), until its window shows.
 start_program() {
-    wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
+    wine "${1:-$E2E_APP}/Vorlan.exe" >/dev/null 2>&1 &
     PROGRAM_PID=$!
     wait_for 20 window_shown Lusaflex || fail "the main window did not appear"
 }
