@@ -1,5 +1,6 @@
 #include "platform/qt/x11_connection.h"
 
+#include <QAbstractEventDispatcher>
 #include <atomic>
 
 #include <X11/Xlib.h>
@@ -62,6 +63,12 @@ X11Connection::X11Connection() : display_(XOpenDisplay(nullptr)) {
         XEventsQueued(display_, QueuedAfterReading);
         Drain();
     });
+    // A round trip of ours (a sync, a query) can read events into Xlib's queue
+    // and leave the socket quiet; a frozen press must not wait there.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, notifier_.get(),
+                         [this] { Drain(); });
+    }
 }
 
 X11Connection::~X11Connection() {
