@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include <commctrl.h>
+
 #include "platform/failure.h"
 #include "platform/win32/layout_font.h"
 #include "platform/win32/menu_dispatch.h"
@@ -108,10 +110,37 @@ void MainWindowWin32::BuildControls() {
         }
     }
     if (!text1_ || !vscroll1_) throw std::runtime_error("Form1: Text1 ou VScroll1 ausente");
+    AddToolTips(stacking);
     // Sending each to the bottom in front-to-back order leaves the last (the
     // result pane) behind everything.
     for (HWND child : stacking) {
         SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindowWin32::AddToolTips(const std::vector<HWND>& controls) {
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&init);
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!tooltips_) return;  // the controls work without their tips
+    std::size_t i = 0;
+    for (const auto& control : layout_.controls) {
+        const bool drawn = control.kind == platform::ControlKind::PictureBox ||
+                           control.kind == platform::ControlKind::TextBox ||
+                           control.kind == platform::ControlKind::VScrollBar;
+        if (!drawn) continue;
+        HWND child = controls.at(i++);
+        if (control.toolTip.empty()) continue;
+        tipTexts_.push_back(Widen(control.toolTip));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd_;
+        tool.uId = reinterpret_cast<UINT_PTR>(child);
+        tool.lpszText = tipTexts_.back().data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 

@@ -4,6 +4,7 @@
 // search entry and the scroll bar as child windows stacked as described, the
 // 200 ms timer, and the popup menus. Native events become Form1's handlers.
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ public:
 private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void BuildControls();
+    // controls: the drawn controls' windows, in the layout's order.
+    void AddToolTips(const std::vector<HWND>& controls);
     void WireEvents();
     void MoveTo(int x, int y);
     RECT WindowRect() const;
@@ -70,6 +73,8 @@ private:
     HDC dc_ = nullptr;
     HBRUSH background_ = nullptr;
     std::vector<HFONT> fonts_;
+    HWND tooltips_ = nullptr;
+    std::list<std::wstring> tipTexts_;  // the tips point into these
     std::vector<std::unique_ptr<PictureBoxWin32>> pictures_;
     std::unique_ptr<TextBoxWin32> text1_;
     std::unique_ptr<ScrollBarWin32> vscroll1_;

@@ -212,8 +212,23 @@ case_packaged() {
     [ "$(pane_count 0000FF)" -gt 40 ] || fail "fizemos: no tense headings"
 }
 
+# tip_below X Y: a tooltip-sized window of the program's just below (X, Y);
+# sets TIP_X TIP_Y TIP_W TIP_H.
+tip_below() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname '^vorlan\.exe$' 2>/dev/null); do
+        geometry "$w"
+        if [ "$WIN_H" -lt 30 ] && [ "$WIN_Y" -gt "$2" ] && [ "$WIN_Y" -lt $(($2 + 60)) ] &&
+            [ "$WIN_X" -le "$1" ] && [ $((WIN_X + WIN_W)) -gt "$1" ]; then
+            TIP_X=$WIN_X TIP_Y=$WIN_Y TIP_W=$WIN_W TIP_H=$WIN_H
+            return 0
+        fi
+    done
+    return 1
+}
+
 # The title strip drags the whole window, whichever button presses it; the
-# buttons' captions turn red under the pointer.
+# buttons' captions turn red under the pointer; the strip has its tip.
 case_drag_and_hover() {
     start_program
     main_client
@@ -228,6 +243,12 @@ case_drag_and_hover() {
     main_client
     [ $((WIN_X - x0)) -eq -100 ] && [ $((WIN_Y - y0)) -eq 150 ] ||
         fail "the window moved by $((WIN_X - x0)),$((WIN_Y - y0)), want -100,150"
+    # The title strip's tip: a small window of ours just below the pointer.
+    xdotool mousemove $((CX + 160)) $((CY + 8)) sleep 0.1 mousemove $((CX + 162)) $((CY + 9))
+    wait_for 5 tip_below $((CX + 162)) $((CY + 9)) || fail "no tip under the title strip"
+    shot tip
+    [ "$(count_colour "$LAST_SHOT" "$TIP_X" "$TIP_Y" "$TIP_W" "$TIP_H" 000000)" -gt 30 ] ||
+        fail "the tip shows no text"
     local red
     xdotool mousemove $((CX + 290)) $((CY + 163)) sleep 0.5
     shot hover
