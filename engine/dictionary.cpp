@@ -8,7 +8,12 @@ namespace lusaflex::engine {
 Dictionary::Dictionary() = default;
 Dictionary::~Dictionary() = default;
 
-void Dictionary::OpenIndex(const std::string& path) { index_ = std::make_unique<IndexFile>(path); }
+void Dictionary::OpenIndex(const std::string& path) {
+    index_.reset();
+    indexUnreadable_ = true;
+    index_ = std::make_unique<IndexFile>(path);
+    indexUnreadable_ = false;
+}
 
 void Dictionary::OpenData(const std::string& path) { data_ = std::make_unique<DataFile>(path); }
 

@@ -25,9 +25,13 @@ class Dictionary {
 
     IndexFile* index();  // nullptr until opened
     DataFile* data();    // nullptr until opened
+    // True after OpenIndex failed: an index that exists but cannot be read is
+    // damage to report, not an empty index.
+    bool indexUnreadable() const { return indexUnreadable_; }
 
   private:
     std::unique_ptr<IndexFile> index_;
+    bool indexUnreadable_ = false;
     std::unique_ptr<DataFile> data_;
 };
 

@@ -80,6 +80,7 @@ void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, 
     TokenList tokens;
     try {
         const IndexFile* index = dictionary.index();
+        if (dictionary.indexUnreadable()) throw DictionaryDamage("pldef", "", "não foi aberto");
         const auto found = index != nullptr ? SearchIndex(*index, key) : std::nullopt;
         if (!found) {
             PrintReport(Picture2,

@@ -79,9 +79,10 @@ const std::vector<Row>& Rows() {
         {"duplicate-keys", {{"amar", kBeber}, {"beber", kBeber}}, {}},
         {"missing-lsfbase", {{"amar", Damage("lsfbase", "não foi aberto")}, {"zebra", kNotFound}}, {"lsfbase"}},
         {"missing-pldef", {{"amar", kNotFound}}, {}},
-        {"pldef-is-a-directory", {{"amar", kNotFound}}, {"pldef"}},
+        // An index that is there but cannot be read is not an empty one.
+        {"pldef-is-a-directory", {{"amar", Damage("pldef", "não foi aberto")}}, {"pldef"}},
         {"lsfbase-is-a-directory", {{"amar", Damage("lsfbase", "não foi aberto")}}, {"lsfbase"}},
-        {"unreadable-files", {{"amar", kNotFound}}, {"pldef", "lsfbase"}},
+        {"unreadable-files", {{"amar", Damage("pldef", "não foi aberto")}}, {"pldef", "lsfbase"}},
         {"sparse-2gb-lsfbase",
          {{"beber", Damage("lsfbase, posição 99999990", "linha sem fim (sem CR)")}, {"amar", kAmar}, {"partir", kPartir}},
          {}},
