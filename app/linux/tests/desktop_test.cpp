@@ -337,6 +337,17 @@ TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThe
     TypeWord(desktop, "cantar");
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(program.Pane().pixels, captured.pixels);
+
+    // With NumLock and CapsLock on, the gesture is caught all the same.
+    program.Click(program.Inner(100, 162));
+    desktop.Xdotool({"key", "ctrl+a"});
+    TypeWord(desktop, "partir");
+    ASSERT_TRUE(WaitUntil([&] { return program.Pane().pixels != captured.pixels; }));
+    desktop.Xdotool({"key", "Num_Lock", "Caps_Lock"});
+    gesture();
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == captured.pixels; }));
+    EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
+    desktop.Xdotool({"key", "Num_Lock", "Caps_Lock"});
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopCapture, testing::Bool(),
