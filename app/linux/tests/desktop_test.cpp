@@ -194,6 +194,27 @@ TEST(DesktopShutdown, EncerraRemovesTheTrayIconAndEndsTheProgram) {
     EXPECT_FALSE(program.MainWindow().has_value());
 }
 
+TEST(DesktopHover, ButtonCaptionTurnsRedUnderThePointerAndBlackWhenItLeaves) {
+    VirtualDesktop desktop({.trayHost = false});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    const Point search = program.Inner(253, 153);  // "Pesquisa", 87 x 19 pixels
+    const auto caption = [&] { return desktop.probe().Grab(search.x, search.y, 87, 19); };
+    ASSERT_EQ(caption().Count(kRed), 0);
+
+    desktop.Xdotool({"mousemove", std::to_string(search.x + 40), std::to_string(search.y + 10)});
+    desktop.Xdotool({"mousemove", std::to_string(search.x + 42), std::to_string(search.y + 10)});
+    ASSERT_TRUE(WaitUntil([&] { return caption().Count(kRed) > 0; }));
+    EXPECT_EQ(caption().Count({0, 0, 0}), 0) << "old black glyphs show through the red";
+
+    const Point pane = program.Inner(150, 80);
+    desktop.Xdotool({"mousemove", std::to_string(pane.x), std::to_string(pane.y)});
+    desktop.Xdotool({"mousemove", std::to_string(pane.x + 2), std::to_string(pane.y)});
+    ASSERT_TRUE(WaitUntil([&] { return caption().Count(kRed) == 0; }));
+    EXPECT_GT(caption().Count({0, 0, 0}), 0);
+}
+
 TEST(DesktopMenu, MenuButtonMakesADesktopLauncherThatStartsTheProgram) {
     VirtualDesktop desktop({.trayHost = true});
     ProgramUnderTest program(desktop);
