@@ -18,6 +18,14 @@ PANE_X=2 PANE_Y=19 PANE_W=320 PANE_H=132
 
 pane_count() { count_colour "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H "$1"; }
 pane_crop() { convert "$LAST_SHOT" -crop "${PANE_W}x${3}+$((CX + PANE_X))+$((CY + $2))" +repage "$1"; }
+# pane_has COLOUR MIN: at least MIN pixels of that colour in the pane.
+pane_has() { [ "$(pane_count "$1")" -ge "$2" ]; }
+conjugation_shown() { pane_has FF0000 40 && pane_has 0000FF 40; }
+# same_as REFERENCE_PNG TOP HEIGHT: the pane's rows from TOP match the reference.
+same_as() {
+    pane_crop "$E2E_SHOTS/now.png" "$2" "$3"
+    [ "$(compare -metric AE "$1" "$E2E_SHOTS/now.png" null: 2>&1)" = 0 ]
+}
 
 # Start-up: the notice first, then the centred window with its shaded pane
 # and the usage instructions, and the tray icon.
@@ -41,9 +49,9 @@ case_startup() {
         notice=seen
     [ "$notice" = seen ] || fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($notice)"
     window_gone "LUSAFLEX ATIVADO!" || fail "the notice is still shown"
-    sleep 0.5
-    shot startup
     main_client
+    instructions_shown() { pane_has 000000 300; }
+    wait_for_shot startup 5 instructions_shown || fail "no instructions printed in the pane"
     local sw sh
     read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
     (( ${WIN_X} - (sw - WIN_W) / 2 <= 1 && (sw - WIN_W) / 2 - WIN_X <= 1 )) ||
@@ -59,7 +67,6 @@ case_startup() {
         got=$(pixel "$LAST_SHOT" $((CX + 322)) $((CY + 16 + $1)))
         [ "$got" = "$2" ] || fail "pane row $1: colour $got, want $2"
     done
-    [ "$(pane_count 000000)" -gt 300 ] || fail "no instructions printed in the pane"
     [ -n "$(tray_window)" ] || fail "no tray icon"
 }
 
@@ -68,39 +75,24 @@ case_startup() {
 case_lookup_and_scroll() {
     start_program
     search fizemos
-    sleep 1
-    shot lookup
     main_client
-    local red blue
-    red=$(pane_count FF0000)
-    blue=$(pane_count 0000FF)
-    echo "lookup: $red red and $blue blue heading pixels"
-    [ "$red" -gt 40 ] || fail "no red mood heading"
-    [ "$blue" -gt 40 ] || fail "no blue tense headings"
-    local before=$LAST_SHOT
+    wait_for_shot lookup 10 conjugation_shown || fail "no conjugation with red and blue headings"
+    echo "lookup: $(pane_count FF0000) red and $(pane_count 0000FF) blue heading pixels"
     pane_crop "$E2E_SHOTS/lookup-lower.png" 100 50
+    pane_crop "$E2E_SHOTS/lookup-pane.png" $PANE_Y $PANE_H
     # Below the thumb, in the track: one page down, 1221 twips = 81 pixels.
     xdotool mousemove $((CX + 334)) $((CY + 120)) click 1
-    sleep 0.8
-    shot scrolled
-    pane_crop "$E2E_SHOTS/scrolled-upper.png" 19 50
-    local diff
-    diff=$(compare -metric AE "$E2E_SHOTS/lookup-lower.png" "$E2E_SHOTS/scrolled-upper.png" null: 2>&1)
-    [ "$diff" = 0 ] || fail "the pane did not move up by 81 pixels ($diff pixels differ)"
+    wait_for_shot scrolled 5 same_as "$E2E_SHOTS/lookup-lower.png" 19 50 ||
+        fail "the pane did not move up by 81 pixels"
     # Hidden with the hide button, back from the tray: pane at its top again,
     # search entry emptied.
     xdotool mousemove $((CX + 332)) $((CY + 8)) click 1
     wait_for 5 window_gone Lusaflex || fail "the hide button left the window shown"
     tray_click 1
     wait_for 5 window_shown Lusaflex || fail "the tray icon did not bring the window back"
-    sleep 0.8
-    shot restored
     main_client
-    pane_crop "$E2E_SHOTS/restored-pane.png" $PANE_Y $PANE_H
-    convert "$before" -crop "${PANE_W}x${PANE_H}+$((CX + PANE_X))+$((CY + PANE_Y))" +repage \
-        "$E2E_SHOTS/lookup-pane.png"
-    diff=$(compare -metric AE "$E2E_SHOTS/lookup-pane.png" "$E2E_SHOTS/restored-pane.png" null: 2>&1)
-    [ "$diff" = 0 ] || fail "the restored pane is not the lookup at its top ($diff pixels differ)"
+    wait_for_shot restored 5 same_as "$E2E_SHOTS/lookup-pane.png" $PANE_Y $PANE_H ||
+        fail "the restored pane is not the lookup at its top"
     local typed
     typed=$(count_colour "$LAST_SHOT" $((CX + 4)) $((CY + 156)) 240 14 000000)
     [ "$typed" -lt 20 ] || fail "the search entry was not emptied ($typed dark pixels)"
@@ -139,13 +131,17 @@ case_capture() {
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
     echo "figure: gesture to window shown $(elapsed "$gesture") s"
     main_client
-    local red=0
-    until [ "$red" -gt 40 ]; do
-        awk -v s="$gesture" -v t="$(now)" 'BEGIN { exit !(t - s > 10) }' && fail "no conjugation after the gesture"
+    # Screenshots are taken a few tenths of a second apart: the conjugation
+    # appeared after the last one without it and before the first one with it.
+    local lower=0 upper
+    while :; do
+        upper=$(elapsed "$gesture")
         shot capture
-        red=$(pane_count FF0000)
+        conjugation_shown && break
+        lower=$upper
+        awk -v t="$upper" 'BEGIN { exit !(t > 10) }' && fail "no conjugation after the gesture"
     done
-    echo "figure: gesture to conjugation on screen $(elapsed "$gesture") s"
+    echo "figure: gesture to conjugation on screen between ${lower} and ${upper} s"
     local copied
     copied=$(xclip -o -selection clipboard 2>/dev/null)
     [ "$copied" = "fizemos " ] || fail "clipboard holds '$copied', want 'fizemos '"
@@ -205,27 +201,13 @@ case_packaged() {
     [ -s "${E2E_PACKAGE:-}/pldef" ] || fail "no package with a dictionary at '${E2E_PACKAGE:-}'"
     start_program "$E2E_PACKAGE"
     search fizemos
-    sleep 1.5
-    shot packaged
     main_client
-    [ "$(pane_count FF0000)" -gt 40 ] || fail "fizemos: no conjugation (no red heading)"
-    [ "$(pane_count 0000FF)" -gt 40 ] || fail "fizemos: no tense headings"
+    wait_for_shot packaged 10 conjugation_shown || fail "fizemos: no conjugation with its headings"
 }
 
-# tip_below X Y: a tooltip-sized window of the program's just below (X, Y);
-# sets TIP_X TIP_Y TIP_W TIP_H.
-tip_below() {
-    local w
-    for w in $(xdotool search --onlyvisible --classname '^vorlan\.exe$' 2>/dev/null); do
-        geometry "$w"
-        if [ "$WIN_H" -lt 30 ] && [ "$WIN_Y" -gt "$2" ] && [ "$WIN_Y" -lt $(($2 + 60)) ] &&
-            [ "$WIN_X" -le "$1" ] && [ $((WIN_X + WIN_W)) -gt "$1" ]; then
-            TIP_X=$WIN_X TIP_Y=$WIN_Y TIP_W=$WIN_W TIP_H=$WIN_H
-            return 0
-        fi
-    done
-    return 1
-}
+search_red() { count_colour "$LAST_SHOT" $((CX + 253)) $((CY + 153)) 87 19 FF0000; }
+search_red_at_least() { [ "$(search_red)" -ge "$1" ]; }
+search_red_none() { [ "$(search_red)" -eq 0 ]; }
 
 # The title strip drags the whole window, whichever button presses it; the
 # buttons' captions turn red under the pointer; the strip has its tip.
@@ -239,25 +221,19 @@ case_drag_and_hover() {
         xdotool mousemove $((CX + 150 - 20 * step)) $((CY + 8 + 30 * step)) sleep 0.1
     done
     xdotool mouseup 1
-    sleep 0.5
-    main_client
-    [ $((WIN_X - x0)) -eq -100 ] && [ $((WIN_Y - y0)) -eq 150 ] ||
+    moved_by() { main_client; [ $((WIN_X - x0)) -eq "$1" ] && [ $((WIN_Y - y0)) -eq "$2" ]; }
+    wait_for 5 moved_by -100 150 ||
         fail "the window moved by $((WIN_X - x0)),$((WIN_Y - y0)), want -100,150"
     # The title strip's tip: a small window of ours just below the pointer.
     xdotool mousemove $((CX + 160)) $((CY + 8)) sleep 0.1 mousemove $((CX + 162)) $((CY + 9))
-    wait_for 5 tip_below $((CX + 162)) $((CY + 9)) || fail "no tip under the title strip"
+    wait_for 5 popup_at $((CX + 162)) $((CY + 9)) || fail "no tip under the title strip"
     shot tip
-    [ "$(count_colour "$LAST_SHOT" "$TIP_X" "$TIP_Y" "$TIP_W" "$TIP_H" 000000)" -gt 30 ] ||
+    [ "$(count_colour "$LAST_SHOT" "$POP_X" "$POP_Y" "$POP_W" "$POP_H" 000000)" -gt 30 ] ||
         fail "the tip shows no text"
-    local red
-    xdotool mousemove $((CX + 290)) $((CY + 163)) sleep 0.5
-    shot hover
-    red=$(count_colour "$LAST_SHOT" $((CX + 253)) $((CY + 153)) 87 19 FF0000)
-    [ "$red" -gt 20 ] || fail "Pesquisa did not turn red under the pointer"
-    xdotool mousemove $((CX + 150)) $((CY + 80)) sleep 0.5
-    shot unhover
-    red=$(count_colour "$LAST_SHOT" $((CX + 253)) $((CY + 153)) 87 19 FF0000)
-    [ "$red" -eq 0 ] || fail "Pesquisa stayed red after the pointer left for the pane"
+    xdotool mousemove $((CX + 290)) $((CY + 163))
+    wait_for_shot hover 5 search_red_at_least 20 || fail "Pesquisa did not turn red under the pointer"
+    xdotool mousemove $((CX + 150)) $((CY + 80))
+    wait_for_shot unhover 5 search_red_none || fail "Pesquisa stayed red after the pointer left for the pane"
 }
 
 "case_$E2E_CASE"

@@ -110,22 +110,55 @@ tray_click() {
     xdotool mousemove $((WIN_X + 9)) $((WIN_Y + 10)) sleep 0.1 click "$1"
 }
 
-# tray_menu ITEM_NUMBER: opens the tray menu and picks its Nth item (1 = "Show").
-tray_menu() {
-    local x y
-    tray_click 3
-    sleep 0.6
-    x=$((WIN_X + 9)) y=$((WIN_Y + 10))
-    # Wine's menu opens down and right of the pointer, items 17 pixels apart.
-    xdotool mousemove $((x + 40)) $((y + 12 + 17 * ($1 - 1))) sleep 0.2 click 1
+# popup_at X Y: a window of the program's (a menu, a tip) whose top-left
+# corner is at most 60 pixels below and 10 left or right of (X, Y); sets
+# POP_X POP_Y POP_W POP_H.
+popup_at() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname '^vorlan\.exe$' 2>/dev/null); do
+        geometry "$w"
+        if [ "$WIN_Y" -ge "$2" ] && [ "$WIN_Y" -le $(($2 + 60)) ] &&
+            [ "$WIN_X" -ge $(($1 - 10)) ] && [ "$WIN_X" -le $(($1 + 10)) ] && [ "$WIN_W" -lt 400 ]; then
+            POP_X=$WIN_X POP_Y=$WIN_Y POP_W=$WIN_W POP_H=$WIN_H
+            return 0
+        fi
+    done
+    return 1
 }
 
-# main_menu ITEM_NUMBER: the menu button's menu ("=") and its Nth item.
+# pick_item X Y N: waits for the menu opened at (X, Y) and clicks its Nth item.
+pick_item() {
+    wait_for 5 popup_at "$1" "$2" || fail "no menu opened at $1,$2"
+    # Items share the menu's height, less a 3-pixel border at each end.
+    xdotool mousemove $((POP_X + 40)) $((POP_Y + 3 + (POP_H - 6) * (2 * $3 - 1) / (2 * MENU_ITEMS))) \
+        sleep 0.2 click 1
+}
+
+# tray_menu ITEM_NUMBER: opens the tray menu and picks its Nth of 5 items (1 = "Show").
+tray_menu() {
+    tray_click 3
+    MENU_ITEMS=5 pick_item $((WIN_X + 9)) $((WIN_Y + 10)) "$1"
+}
+
+# main_menu ITEM_NUMBER: the menu button's menu ("=") and its Nth of 2 items.
 main_menu() {
     main_client
     xdotool mousemove $((CX + 9)) $((CY + 8)) sleep 0.1 click 1
-    sleep 0.6
-    xdotool mousemove $((CX + 60)) $((CY + 12 + 17 * ($1 - 1))) sleep 0.2 click 1
+    MENU_ITEMS=2 pick_item $((CX + 9)) $((CY + 8)) "$1"
+}
+
+# wait_for_shot NAME SECONDS TEST...: screenshots until TEST (run after each) holds.
+wait_for_shot() {
+    local name=$1 limit=$2
+    shift 2
+    local deadline
+    deadline=$(awk -v t="$(now)" -v l="$limit" 'BEGIN { printf "%.3f", t + l }')
+    while :; do
+        shot "$name"
+        "$@" && return 0
+        awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' && return 1
+        sleep 0.1
+    done
 }
 
 # Types a word into the search entry and presses Enter.
