@@ -1,6 +1,9 @@
 #include "engine/tests/damaged_dictionaries.h"
 
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <stdexcept>
@@ -136,6 +139,14 @@ void WriteHealthyDictionary(const TempDir& dir) {
 }
 
 std::span<const DictionaryFault> DictionaryFaults() { return kFaults; }
+
+std::string WhyFilesCannotBeMadeUnreadable() {
+#ifdef _WIN32
+    return "Windows has no read permission bit; the directory rows cover this";
+#else
+    return ::geteuid() == 0 ? "root reads files whatever their permissions; the directory rows cover this" : "";
+#endif
+}
 
 const DictionaryFault& FindFault(std::string_view name) {
     for (const DictionaryFault& fault : kFaults) {

@@ -26,6 +26,8 @@ struct DictionaryFault {
 };
 
 std::span<const DictionaryFault> DictionaryFaults();
+// Why the unreadable-files fault cannot be made on this system, or empty.
+std::string WhyFilesCannotBeMadeUnreadable();
 const DictionaryFault& FindFault(std::string_view name);
 
 }  // namespace lusaflex::engine::testing

@@ -3,9 +3,6 @@
 // Nothing may crash, hang or throw; a word the damage does not touch is still
 // shown whole.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <set>
 #include <stdexcept>
@@ -135,15 +132,9 @@ class DamagedDictionaryTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DamagedDictionaryTest, NeverCrashesAndShowsWhatTheDamageAllows) {
     const Row& row = GetParam();
-#ifdef _WIN32
-    if (row.fault == "unreadable-files") {
-        GTEST_SKIP() << "Windows has no read permission bit; the directory rows cover this";
+    if (const std::string why = WhyFilesCannotBeMadeUnreadable(); row.fault == "unreadable-files" && !why.empty()) {
+        GTEST_SKIP() << why;
     }
-#else
-    if (row.fault == "unreadable-files" && ::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions; the directory rows cover this";
-    }
-#endif
     TempDir dir;
     FindFault(row.fault).make(dir);
 

@@ -2,9 +2,6 @@
 // named by file, record and what is wrong, at a cost that does not grow with
 // the size of the files (the sparse rows hold 2 GB of holes).
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <set>
 #include <sstream>
@@ -68,15 +65,9 @@ class CheckDamagedTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CheckDamagedTest, NamesTheFileTheRecordAndTheFault) {
     const Row& row = GetParam();
-#ifdef _WIN32
-    if (row.fault == "unreadable-files") {
-        GTEST_SKIP() << "Windows has no read permission bit; the directory rows cover this";
+    if (const std::string why = WhyFilesCannotBeMadeUnreadable(); row.fault == "unreadable-files" && !why.empty()) {
+        GTEST_SKIP() << why;
     }
-#else
-    if (row.fault == "unreadable-files" && ::geteuid() == 0) {
-        GTEST_SKIP() << "root reads files whatever their permissions; the directory rows cover this";
-    }
-#endif
     TempDir dir;
     FindFault(row.fault).make(dir);
     std::ostringstream out, err;
