@@ -125,9 +125,14 @@ case_capture() {
     local wx=$((WIN_X + 55)) wy=$((WIN_Y + 32))
     xdotool mousemove "$wx" "$wy"
     sleep 0.3
+    # As a hand does it: CTRL held a moment before and after the click.
     local gesture
+    xdotool keydown ctrl
+    sleep 0.2
     gesture=$(now)
-    xdotool keydown ctrl click 3 keyup ctrl
+    xdotool click 3
+    sleep 0.2
+    xdotool keyup ctrl
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
     echo "figure: gesture to window shown $(elapsed "$gesture") s"
     main_client

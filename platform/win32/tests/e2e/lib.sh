@@ -52,8 +52,9 @@ geometry() {
 # Client area of the main window: inside its 3-pixel dialog frame.
 main_client() {
     local w
+    # Wine may unmap and map a window again while it changes its state.
+    wait_for 5 window_shown Lusaflex || fail "main window not shown"
     w=$(visible_window Lusaflex)
-    [ -n "$w" ] || fail "main window not shown"
     geometry "$w"
     CX=$((WIN_X + 3))
     CY=$((WIN_Y + 3))
