@@ -59,7 +59,7 @@ void MainWindowQt::BuildControl(const ControlLayout& control) {
     }
 }
 
-void MainWindowQt::Present_(std::function<void()> change) {
+void MainWindowQt::OnScreen(std::function<void()> change) {
     if (present_) {
         present_(std::move(change));
     } else {
@@ -69,7 +69,7 @@ void MainWindowQt::Present_(std::function<void()> change) {
 
 void MainWindowQt::Show() {
     shown_ = true;
-    Present_([this] {
+    OnScreen([this] {
         // The window manager forgets the states whenever the window is withdrawn.
         AddWindowStates(*this, true, true);
         if (state_ == kMinimized) {
@@ -84,14 +84,14 @@ void MainWindowQt::Show() {
 
 void MainWindowQt::Hide() {
     shown_ = false;
-    Present_([this] { hide(); });
+    OnScreen([this] { hide(); });
 }
 
 void MainWindowQt::SetWindowState(std::int16_t state) {
     if (state == state_) return;
     state_ = state;
     if (shown_) {
-        Present_([this] {
+        OnScreen([this] {
             if (state_ == kMinimized) {
                 showMinimized();
             } else {
@@ -156,7 +156,7 @@ void MainWindowQt::PopupMenu(Menu id) {
 WindowHandle MainWindowQt::hWnd() const { return static_cast<WindowHandle>(winId()); }
 
 void MainWindowQt::MakeTopmost() {
-    Present_([this] {
+    OnScreen([this] {
         if (isVisible()) {
             AddWindowStates(*this, true, true);
             raise();

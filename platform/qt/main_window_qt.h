@@ -72,7 +72,7 @@ protected:
 
 private:
     void BuildControl(const ControlLayout& control);
-    void Present_(std::function<void()> change);
+    void OnScreen(std::function<void()> change);
 
     FormLayout layout_;
     std::map<std::string, PictureBoxQt*> pictures_;
