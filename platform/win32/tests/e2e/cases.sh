@@ -30,24 +30,30 @@ same_as() {
 # Start-up: the notice first, then the centred window with its shaded pane
 # and the usage instructions, and the tray icon.
 case_startup() {
-    local started notice="" t
+    local started t i=0 frame notice=""
     started=$(now)
     wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
     PROGRAM_PID=$!
+    # The notice is up for about a third of a second: the screen is sampled
+    # as fast as it can be until the main window shows, and looked at after.
+    mkdir -p "$E2E_SHOTS"
     until window_shown Lusaflex; do
-        if [ -z "$notice" ] && window_shown "LUSAFLEX ATIVADO!"; then
-            notice=mapped
-            shot notice
-        fi
+        i=$((i + 1))
+        import -window root "$E2E_SHOTS/start-$i.png" 2>/dev/null || true
         awk -v s="$started" -v t="$(now)" 'BEGIN { exit !(t - s > 20) }' && fail "no main window"
-        sleep 0.03
     done
     t=$(elapsed "$started")
     echo "figure: time to window ${t} s"
     # The dark navy strip with its white text, on the screen itself.
-    [ -n "$notice" ] && [ "$(count_colour "$E2E_SHOTS/notice.png" 0 0 1024 768 000040)" -gt 2000 ] &&
-        notice=seen
-    [ "$notice" = seen ] || fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($notice)"
+    for frame in "$E2E_SHOTS"/start-*.png; do
+        [ -e "$frame" ] || continue
+        if [ "$(count_colour "$frame" 312 334 400 100 000040)" -gt 2000 ]; then
+            notice=seen
+            cp "$frame" "$E2E_SHOTS/notice.png"
+        fi
+        rm -f "$frame"
+    done
+    [ "$notice" = seen ] || fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($i samples)"
     window_gone "LUSAFLEX ATIVADO!" || fail "the notice is still shown"
     main_client
     instructions_shown() { pane_has 000000 300; }
@@ -230,8 +236,14 @@ case_drag_and_hover() {
     wait_for 5 moved_by -100 150 ||
         fail "the window moved by $((WIN_X - x0)),$((WIN_Y - y0)), want -100,150"
     # The title strip's tip: a small window of ours just below the pointer.
-    xdotool mousemove $((CX + 160)) $((CY + 8)) sleep 0.1 mousemove $((CX + 162)) $((CY + 9))
-    wait_for 5 popup_at $((CX + 162)) $((CY + 9)) || fail "no tip under the title strip"
+    # A tip waits for the pointer to rest; a busy machine may miss a rest, so
+    # the pointer comes to rest a few times.
+    local rest tip=""
+    for rest in 1 2 3 4; do
+        xdotool mousemove $((CX + 160 + rest)) $((CY + 8))
+        wait_for 3 popup_at $((CX + 160 + rest)) $((CY + 8)) && tip=shown && break
+    done
+    [ -n "$tip" ] || fail "no tip under the title strip"
     shot tip
     [ "$(count_colour "$LAST_SHOT" "$POP_X" "$POP_Y" "$POP_W" "$POP_H" 000000)" -gt 30 ] ||
         fail "the tip shows no text"
