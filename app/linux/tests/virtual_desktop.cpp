@@ -58,7 +58,12 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
-VirtualDesktop::VirtualDesktop(Options options) : folder_(MakeFolder()) {
+VirtualDesktop::Folder::~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+VirtualDesktop::VirtualDesktop(Options options) : folderOwner_{MakeFolder()} {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     server_ = std::make_unique<ChildProcess>(
@@ -112,8 +117,6 @@ VirtualDesktop::~VirtualDesktop() {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->Stop();
     children_.clear();
     server_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 ChildProcess& VirtualDesktop::Start(const std::vector<std::string>& argv) {

@@ -49,7 +49,13 @@ public:
     void Screenshot(const std::string& name);
 
 private:
-    std::filesystem::path folder_;
+    // Removed last, also when the constructor fails half-way.
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder();
+    };
+    Folder folderOwner_;
+    const std::filesystem::path& folder_ = folderOwner_.path;
     std::string display_;
     Environment env_;
     std::unique_ptr<ChildProcess> server_;
