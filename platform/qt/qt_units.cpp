@@ -25,10 +25,10 @@ QColor ToQColor(Colour colour) {
                   static_cast<int>(BlueOf(colour)));
 }
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font(SubstituteFamily(QString::fromStdString(spec.name), spec.points));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+QFont ToQFont(const FontSpec& wanted) {
+    QFont font(SubstituteFamily(QString::fromStdString(wanted.name), wanted.points));
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
     font.setStyleStrategy(QFont::NoAntialias);
     // Without antialiasing, lighter hinting leaves uneven gaps inside words.
     font.setHintingPreference(QFont::PreferFullHinting);

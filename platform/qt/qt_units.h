@@ -16,6 +16,6 @@ Twips ToTwips(double pixels);
 QColor ToQColor(Colour colour);
 // The font asked for by name, bold as described, without antialiasing so that
 // a caption reprinted in another colour covers its old glyphs exactly.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);
 
 }  // namespace lusaflex::platform::qt
