@@ -27,15 +27,29 @@ std::string DataFile::ReadDataLine(std::int64_t position) const {
     }
     std::string line;
     char chunk[kChunk];
-    for (auto offset = static_cast<std::uint64_t>(position - 1);; offset += kChunk) {
+    // A line starts the file or follows a LF. The first read takes that byte
+    // too, so checking the position costs no extra read; a position inside a
+    // line would otherwise show the tail of another verb as a conjugation.
+    bool first = true;
+    for (auto offset = static_cast<std::uint64_t>(position > 1 ? position - 2 : 0);;
+         offset += kChunk) {
         const auto n = file_.ReadAt(offset, chunk, kChunk);
         if (n < 0) throw DictionaryDamage(path_, place(), "erro de leitura");
-        const auto got = static_cast<std::size_t>(n);
-        const void* cr = std::memchr(chunk, 13, got);
+        const bool endOfFile = static_cast<std::size_t>(n) < kChunk;
+        const char* bytes = chunk;
+        auto got = static_cast<std::size_t>(n);
+        if (first && position > 1) {
+            if (got == 0 || chunk[0] != '\n')
+                throw DictionaryDamage(path_, place(), "não é o início de uma linha");
+            ++bytes;
+            --got;
+        }
+        first = false;
+        const void* cr = std::memchr(bytes, 13, got);
         const std::size_t take =
-            cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - chunk) : got;
-        line.append(chunk, take);
-        if (cr != nullptr || got < kChunk) return line;  // a CR or the end of the file ends it
+            cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : got;
+        line.append(bytes, take);
+        if (cr != nullptr || endOfFile) return line;  // a CR or the end of the file ends it
         if (line.size() > kMaxLine)
             throw DictionaryDamage(path_, place(), "linha sem fim (sem CR)");
     }

@@ -16,7 +16,8 @@ class DataFile {
     std::uint64_t Size() const { return file_.Size(); }
     // The stored bytes from `position` (from 1) up to the next byte 13, or to
     // the end of the file. Throws DictionaryDamage for a position outside the
-    // file, a read error, or a line longer than kMaxLine (no CR in sight).
+    // file or not at a line start (the file's first byte or one after a LF),
+    // a read error, or a line longer than kMaxLine (no CR in sight).
     std::string ReadDataLine(std::int64_t position) const;
 
     static constexpr std::size_t kMaxLine = 1 << 20;

@@ -63,8 +63,10 @@ const std::vector<Row>& Rows() {
         {"position-beyond-lsfbase",
          {{"beber", Damage("pldef, registro 2", "posição 91 fora de lsfbase")}, {"partir", kPartir}},
          {}},
-        // The tail of beber's line decodes to some other text; no crash, the neighbours intact.
-        {"position-mid-line", {{"beber", "Verbo conjugado: ", true}, {"amar", kAmar}, {"partir", kPartir}}, {}},
+        // Not the tail of another verb's line shown as a conjugation: the position is damage.
+        {"position-mid-line",
+         {{"beber", Damage("lsfbase, posição 33", "não é o início de uma linha")}, {"amar", kAmar}, {"partir", kPartir}},
+         {}},
         {"data-without-final-cr", {{"partir", kPartir}, {"amar", kAmar}}, {}},
         // The two bytes garble the end of amar's last form and nothing else.
         {"data-with-nul-and-eof-bytes",
@@ -81,7 +83,7 @@ const std::vector<Row>& Rows() {
         {"lsfbase-is-a-directory", {{"amar", Damage("lsfbase", "não foi aberto")}}, {"lsfbase"}},
         {"unreadable-files", {{"amar", Damage("pldef", "não foi aberto")}}, {"pldef", "lsfbase"}},
         {"sparse-2gb-lsfbase",
-         {{"beber", Damage("lsfbase, posição 99999990", "linha sem fim (sem CR)")}, {"amar", kAmar}, {"partir", kPartir}},
+         {{"beber", Damage("lsfbase, posição 99999990", "não é o início de uma linha")}, {"amar", kAmar}, {"partir", kPartir}},
          {}},
         {"sparse-2gb-pldef", {{"amar", Damage("pldef, registro 35791394", "não tem \"*\"")}}, {}},
     };

@@ -23,10 +23,25 @@ TEST(DataFile, ReadsFromThePositionUpToTheNextCarriageReturn) {
     EXPECT_EQ(data.ReadDataLine(8), std::string("se\x1A"
                                                 "c\0nd",
                                                 7));  // binary: 0x1A and 0 are data
-    EXPECT_EQ(data.ReadDataLine(3), "rst");           // any position is a start
     EXPECT_EQ(data.ReadDataLine(17), "x\ny");         // a lone LF stays in the line
-    EXPECT_EQ(data.ReadDataLine(21), "last");         // the end of the file ends it
-    EXPECT_EQ(data.ReadDataLine(6), "");
+}
+
+TEST(DataFile, ALineEndsAtTheEndOfTheFileToo) {
+    TempDir dir;
+    dir.Write("lsfbase", "ab\r\nlast");
+    EXPECT_EQ(DataFile(dir.File("lsfbase")).ReadDataLine(5), "last");
+}
+
+// A position inside a line would show the tail of another verb's line as if
+// it were a conjugation: only the file's first byte and a byte after a LF start a line.
+TEST(DataFile, APositionInsideALineIsDamage) {
+    TempDir dir;
+    dir.Write("lsfbase", "first\r\nsecond\r\nx\ry");
+    const DataFile data(dir.File("lsfbase"));
+    EXPECT_EQ(data.ReadDataLine(8), "second");
+    for (const std::int64_t position : {2, 3, 6, 7, 14, 15, 18}) {
+        EXPECT_THROW(data.ReadDataLine(position), DictionaryDamage) << position;
+    }
 }
 
 TEST(DataFile, ReadsLinesLongerThanOneRead) {
@@ -37,6 +52,12 @@ TEST(DataFile, ReadsLinesLongerThanOneRead) {
     EXPECT_EQ(data.ReadDataLine(5), longLine);
 }
 
+TEST(DataFile, ALineWithNoCarriageReturnInSightIsDamage) {
+    TempDir dir;
+    dir.Write("lsfbase", "ab\r\n" + std::string(DataFile::kMaxLine + 10000, 'q'));
+    EXPECT_THROW(DataFile(dir.File("lsfbase")).ReadDataLine(5), DictionaryDamage);
+}
+
 TEST(DataFile, PositionsOutsideTheFileAreDamage) {
     TempDir dir;
     dir.Write("lsfbase", "abc\r\n");
@@ -44,7 +65,7 @@ TEST(DataFile, PositionsOutsideTheFileAreDamage) {
     for (const std::int64_t position : {0, -1, 6, 1000}) {
         EXPECT_THROW(data.ReadDataLine(position), DictionaryDamage) << position;
     }
-    EXPECT_EQ(data.ReadDataLine(5), "\n");  // the last byte is still inside
+    EXPECT_EQ(data.ReadDataLine(1), "abc");
 }
 
 TEST(DataFile, AMissingFileCannotBeOpened) {

@@ -210,8 +210,11 @@ TEST_F(LookUpVerbTest, ADamagedDictionaryIsReportedInThePane) {
          "Dicionário danificado!\npldef, registro 1:\nposição -4 fora de lsfbase.\n"},
         {Record("amar", "14"), "amar",
          "Dicionário danificado!\npldef, registro 1:\nposição 14 fora de lsfbase.\n"},
+        // Inside the file but on the LF that ends the line, not at a line start.
         {Record("amar", "13"), "amar",
-         "Verbo conjugado: \n\n"},  // inside the file, not at a line start: no crash
+         "Dicionário danificado!\nlsfbase, posição 13:\nnão é o início de uma linha.\n"},
+        {Record("amar", "2"), "amar",
+         "Dicionário danificado!\nlsfbase, posição 2:\nnão é o início de uma linha.\n"},
         // A record without "*" met on the way stops the search: it cannot tell which way to go.
         {Record("abrir", "1") + std::string(30, 'x') + Record("amar", "1"), "amar",
          "Dicionário danificado!\npldef, registro 2:\nnão tem \"*\".\n"},
