@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/data_file.h"
+#include "engine/file_names.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
@@ -71,8 +72,8 @@ void CheckLine(const engine::PositionedFile& data, const std::string& lsfbase,
 }
 
 std::size_t Check(const std::string& dir) {
-    const std::string pldef = dir + "/pldef";
-    const std::string lsfbase = dir + "/lsfbase";
+    const std::string pldef = engine::FileInDirectory(dir, "pldef");
+    const std::string lsfbase = engine::FileInDirectory(dir, "lsfbase");
     engine::PositionedFile indexBytes, data;
     OpenOrFault(indexBytes, pldef);
     OpenOrFault(data, lsfbase);

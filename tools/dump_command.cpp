@@ -3,6 +3,7 @@
 
 #include "engine/data_file.h"
 #include "engine/dictionary_damage.h"
+#include "engine/file_names.h"
 #include "engine/index_file.h"
 #include "engine/line_coding.h"
 #include "engine/windows1252.h"
@@ -12,8 +13,8 @@ namespace lusaflex::tools {
 
 int DumpCommand(const std::string& dir, std::ostream& out, std::ostream& err) {
     try {
-        const engine::IndexFile index(dir + "/pldef");
-        const engine::DataFile data(dir + "/lsfbase");
+        const engine::IndexFile index(engine::FileInDirectory(dir, "pldef"));
+        const engine::DataFile data(engine::FileInDirectory(dir, "lsfbase"));
         const auto records = static_cast<std::int64_t>(index.RecordCount());
         for (std::int64_t r = 1; r <= records; ++r) {
             const engine::IndexRecord record = index.ReadIndexRecord(r);

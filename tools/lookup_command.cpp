@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "engine/dictionary.h"
+#include "engine/file_names.h"
 #include "engine/lookup.h"
 #include "engine/render.h"
 #include "platform/fake/fake_picture_box.h"
@@ -28,8 +29,8 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
                   std::ostream& err, bool colour) {
     engine::Dictionary dictionary;
     try {
-        dictionary.OpenIndex(dir + "/pldef");
-        dictionary.OpenData(dir + "/lsfbase");
+        dictionary.OpenIndex(engine::FileInDirectory(dir, "pldef"));
+        dictionary.OpenData(engine::FileInDirectory(dir, "lsfbase"));
     } catch (const std::runtime_error& e) {
         // The lookup then shows what the program would: nothing found, or damage.
         err << "lusaflex-dict: " << e.what() << '\n';

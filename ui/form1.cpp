@@ -1,7 +1,6 @@
 #include "ui/form1.h"
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "capture/tray.h"
 #include "capture/window_restore.h"
+#include "engine/file_names.h"
 #include "engine/shade.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
@@ -84,9 +84,8 @@ void Form1::Form_Load() {
 
     // Opened by full path, so that a working directory that could not be
     // changed still finds the dictionary beside the program.
-    const std::filesystem::path dir(appPath);
-    Skip([&] { dictionary_.OpenIndex((dir / "pldef").string()); });
-    Skip([&] { dictionary_.OpenData((dir / "lsfbase").string()); });
+    Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, "pldef")); });
+    Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, "lsfbase")); });
 
     float t0 = 0;
     Skip([&] { s_.form2.Show(); });

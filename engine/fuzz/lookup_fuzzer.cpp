@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/file_names.h"
 #include "engine/dictionary.h"
 #include "engine/dictionary_damage.h"
 #include "engine/fuzz/fuzz_support.h"
@@ -57,19 +58,19 @@ std::string Shown(const FakePictureBox& pane) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Input in = Parse(fuzz::AsText(data, size));
     const std::string dir = fuzz::ScratchDir();
-    fuzz::WriteFile(dir + "/pldef", in.index);
-    fuzz::WriteFile(dir + "/lsfbase", in.data);
+    fuzz::WriteFile(FileInDirectory(dir, "pldef"), in.index);
+    fuzz::WriteFile(FileInDirectory(dir, "lsfbase"), in.data);
 
     Dictionary dictionary;
-    dictionary.OpenIndex(dir + "/pldef");
-    if (!in.noData) dictionary.OpenData(dir + "/lsfbase");
+    dictionary.OpenIndex(FileInDirectory(dir, "pldef"));
+    if (!in.noData) dictionary.OpenData(FileInDirectory(dir, "lsfbase"));
 
     // What the search alone says about the whole word, on an index of its own.
     enum class Search { Short, Missing, Found, Damaged } search = Search::Short;
     const std::string key = SearchKey(in.word);
     if (CharCount(key) >= kMinWordChars) {
         try {
-            search = SearchIndex(IndexFile(dir + "/pldef"), key) ? Search::Found : Search::Missing;
+            search = SearchIndex(IndexFile(FileInDirectory(dir, "pldef")), key) ? Search::Found : Search::Missing;
         } catch (const DictionaryDamage&) {
             search = Search::Damaged;
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/dictionary_writer.h"
+#include "engine/tests/temp_dir.h"
 #include "engine/index_file.h"
 #include "platform/fake/fake_desktop.h"
 #include "ui/program.h"
@@ -40,16 +41,11 @@ std::vector<engine::PlainEntry> Entries() {
 
 class HostileInputTest : public ::testing::Test {
   protected:
-    HostileInputTest()
-        : dir_(fs::temp_directory_path() /
-               ("lusaflex-hostile-" + std::to_string(std::random_device{}()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(dir_);
+    HostileInputTest() {
         engine::WriteDictionary(Entries(), dir_.string());
         desktop.app.path = dir_.string();
         desktop.Connect(program.events());
     }
-    ~HostileInputTest() override { fs::remove_all(dir_); }
 
     void Start() {
         program.events().Form_Load();
@@ -79,7 +75,10 @@ class HostileInputTest : public ::testing::Test {
         return static_cast<std::uint64_t>(std::floor(std::log2(program.dictionary().index()->RecordCount()))) + 1;
     }
 
-    fs::path dir_;
+    // Declared first, so it is removed only after the program has closed the
+    // dictionary files (Windows refuses to delete open files).
+    engine::testing::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.path();
     platform::fake::FakeDesktop desktop;
     Program program{desktop.controls(), desktop.services()};
     static std::string Cedillas(int n) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/dictionary_writer.h"
+#include "engine/tests/temp_dir.h"
 #include "platform/fake/fake_desktop.h"
 
 namespace lusaflex::ui {
@@ -18,21 +18,19 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
   protected:
-    ProgramTest()
-        : dir_(fs::temp_directory_path() /
-               ("lusaflex-ui-" + std::to_string(std::random_device{}()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::create_directories(dir_);
+    ProgramTest() {
         engine::WriteDictionary({{"fazer xmi xp faço fazes faz fazemos fazeis fazem", {"fizemos"}}},
                                 dir_.string());
         desktop.app.path = dir_.string();
         desktop.Connect(program.events());
     }
-    ~ProgramTest() override { fs::remove_all(dir_); }
 
     std::string Pane() const { return desktop.Picture2.PrintedText(); }
 
-    fs::path dir_;
+    // Declared first, so it is removed only after the program has closed the
+    // dictionary files (Windows refuses to delete open files).
+    engine::testing::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.path();
     platform::fake::FakeDesktop desktop;
     Program program{desktop.controls(), desktop.services()};
 };
