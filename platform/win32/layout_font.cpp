@@ -52,10 +52,10 @@ std::wstring AvailableFace(const std::string& face) {
     return wide;  // the font mapper picks its own nearest match
 }
 
-HFONT CreateLayoutFont(const platform::FontSpec& spec, const PixelScale& scale) {
-    const int height = -static_cast<int>(std::lround(spec.points * scale.DpiY() / 72.0));
-    const std::wstring face = AvailableFace(spec.name);
-    return CreateFontW(height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale) {
+    const int height = -static_cast<int>(std::lround(font.points * scale.DpiY() / 72.0));
+    const std::wstring face = AvailableFace(font.name);
+    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }

@@ -8,7 +8,7 @@
 namespace lusaflex::win32 {
 
 // Western (ANSI) character set, weight 700 when bold. The caller owns the font.
-HFONT CreateLayoutFont(const platform::FontSpec& spec, const PixelScale& scale);
+HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale);
 
 // The face asked for, or the first substitute that is installed.
 std::wstring AvailableFace(const std::string& face);

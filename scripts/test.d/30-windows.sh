@@ -54,10 +54,6 @@ echo "wine prefix ready in $(( $(date +%s) - started )) s"
 # Keeps Wine's desktop process alive between tests (see desktop_keeper.cpp).
 wine "$cross/platform/win32/tests/lusaflex_desktop_keeper.exe" >"$desk/keeper.log" 2>&1 &
 
-# Cases that hold only on Linux, left to their owners:
-# - the fixtures remove their dictionary directory while the program still
-#   holds its files open, which Windows refuses;
-# - lusaflex-dict names files as DIR + "/pldef" where the tests expect the
-#   platform's separator, and its CLI test is a shell script for the Linux tool.
-linux_only='^(HostileInputTest\.|ProgramTest\.(TypedWordIsFoundInTheDictionaryBesideTheProgram|CapturedWordIsLookedUpAtTheNextTick)$|DictTool\.CheckFindsTheFirstFaultAndSaysWhere$|Faults/CheckDamagedTest\.|lusaflex_dict_cli$)'
+# The command-line tool's end-to-end test is a shell script for the Linux tool.
+linux_only='^lusaflex_dict_cli$'
 ctest --test-dir "$cross" --output-on-failure -j 2 --timeout 300 -E "$linux_only"
