@@ -1,7 +1,8 @@
 #include "platform/qt/form1_wiring.h"
 
-#include <map>
 #include <string>
+
+#include "platform/menu_dispatch.h"
 
 namespace lusaflex::platform::qt {
 namespace {
@@ -22,21 +23,6 @@ constexpr PictureEvents kPictures[] = {
     {"Picture4", &Form1Events::Picture4_MouseMove, nullptr, &Form1Events::Picture4_Click},
     {"Picture5", &Form1Events::Picture5_MouseMove, nullptr, &Form1Events::Picture5_Click},
 };
-
-using MenuHandler = std::function<void(Form1Events&, std::int16_t index)>;
-
-const std::map<std::string, MenuHandler>& MenuHandlers() {
-    static const std::map<std::string, MenuHandler> handlers = {
-        {"informa", [](Form1Events& f, std::int16_t i) { f.informa_Click(i); }},
-        {"shortcurt", [](Form1Events& f, std::int16_t) { f.shortcurt_Click(); }},
-        {"show", [](Form1Events& f, std::int16_t i) { f.show_Click(i); }},
-        {"insthtm", [](Form1Events& f, std::int16_t i) { f.insthtm_Click(i); }},
-        {"instxt", [](Form1Events& f, std::int16_t i) { f.instxt_Click(i); }},
-        {"atal", [](Form1Events& f, std::int16_t i) { f.atal_Click(i); }},
-        {"encerra", [](Form1Events& f, std::int16_t i) { f.encerra_Click(i); }},
-    };
-    return handlers;
-}
 
 }  // namespace
 
@@ -93,10 +79,8 @@ void Form1Wiring::WirePictures() {
 }
 
 void Form1Wiring::OnMenuItem(const MenuItemLayout& item) {
-    const auto found = MenuHandlers().find(item.name);
-    if (found == MenuHandlers().end()) return;
-    const std::int16_t index = item.index.value_or(0);
-    gate_.Native(item.name.c_str(), [&](Form1Events& f) { found->second(f, index); });
+    gate_.Native(item.name.c_str(),
+                 [&](Form1Events& f) { platform::ClickMenuItem(f, item.name, item.index); });
 }
 
 void Form1Wiring::InputMessage(std::int32_t message, std::int32_t keyState) {

@@ -7,7 +7,7 @@
 
 #include "platform/failure.h"
 #include "platform/win32/layout_font.h"
-#include "platform/win32/menu_dispatch.h"
+#include "platform/menu_dispatch.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::win32 {
@@ -265,7 +265,7 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     DestroyMenu(popup);
     if (chosen == 0 || chosen > found->items.size()) return;
     const platform::MenuItemLayout& item = found->items[chosen - 1];
-    sink_.Raise([&](Form1Events& e) { ClickMenuItem(e, item); });
+    sink_.Raise([&](Form1Events& e) { platform::ClickMenuItem(e, item.name, item.index); });
 }
 
 platform::WindowHandle MainWindowWin32::hWnd() const {

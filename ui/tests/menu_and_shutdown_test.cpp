@@ -5,7 +5,7 @@
 
 #include "form1_fixture.h"
 #include "ui/form1_layout.h"
-#include "ui/menu_dispatch.h"
+#include "platform/menu_dispatch.h"
 
 namespace lusaflex::ui::testing {
 namespace {
@@ -41,13 +41,13 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
             ASSERT_NE(row, std::end(rows)) << "an item without a command";
             desktop.form.visible = true;
             desktop.log.Clear();
-            EXPECT_TRUE(ClickMenuItem(form, item.name, item.index));
+            EXPECT_TRUE(platform::ClickMenuItem(form, item.name, item.index));
             EXPECT_EQ(calls(), row->expected);
             ++checked;
         }
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(rows)));
-    EXPECT_FALSE(ClickMenuItem(form, "menua", std::nullopt));
+    EXPECT_FALSE(platform::ClickMenuItem(form, "menua", std::nullopt));
 }
 
 TEST_F(Form1Test, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {

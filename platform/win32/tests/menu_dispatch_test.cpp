@@ -1,4 +1,4 @@
-#include "platform/win32/menu_dispatch.h"
+#include "platform/menu_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(MenuDispatch, EveryItemOfBothMenusReachesItsOwnHandlerWithItsIndex) {
         for (const auto& item : menu.items) {
             SCOPED_TRACE(item.name);
             Recorder recorder;
-            EXPECT_TRUE(ClickMenuItem(recorder, item));
+            EXPECT_TRUE(platform::ClickMenuItem(recorder, item.name, item.index));
             const std::string expected =
                 item.index ? item.name + " " + std::to_string(*item.index) : item.name;
             EXPECT_EQ(recorder.called, expected);
@@ -67,7 +67,7 @@ TEST(MenuDispatch, EveryItemOfBothMenusReachesItsOwnHandlerWithItsIndex) {
 
 TEST(MenuDispatch, AnItemWithoutAHandlerRunsNothing) {
     Recorder recorder;
-    EXPECT_FALSE(ClickMenuItem(recorder, {"sobre", "Sobre", std::nullopt}));
+    EXPECT_FALSE(platform::ClickMenuItem(recorder, "sobre", std::nullopt));
     EXPECT_EQ(recorder.called, "");
 }
 

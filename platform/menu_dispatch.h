@@ -1,9 +1,18 @@
-#include "ui/menu_dispatch.h"
+#pragma once
+// From a chosen menu item's designer name (as the form description gives it)
+// to its click handler, so that no back end keeps a table of its own.
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
-namespace lusaflex::ui {
+#include "platform/form_events.h"
 
-bool ClickMenuItem(platform::Form1Events& handlers, std::string_view item,
-                   std::optional<std::int16_t> index) {
+namespace lusaflex::platform {
+
+// Calls the item's click handler with its index (indexed items; the others
+// get none); false when no item has that name.
+inline bool ClickMenuItem(Form1Events& handlers, std::string_view item,
+                          std::optional<std::int16_t> index) {
     const std::int16_t i = index.value_or(0);
     if (item == "informa") {
         handlers.informa_Click(i);
@@ -25,4 +34,4 @@ bool ClickMenuItem(platform::Form1Events& handlers, std::string_view item,
     return true;
 }
 
-}  // namespace lusaflex::ui
+}  // namespace lusaflex::platform
