@@ -17,5 +17,5 @@ for stage in "$here"/test.d/*.sh; do
         failed=$((failed + 1))
     fi
 done
-echo "test stages: $passed passed, $failed failed"
+echo "stages: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
