@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the engine's benchmarks from a build directory and sums them up: the
+# Runs the benchmarks from a build directory and sums up the engine's: the
 # cost of a lookup against the floor of the same bare file reads (goal: at
 # most 1.5 times), and the index records read per lookup.
 # Usage: scripts/bench.sh [BUILD_DIR] [extra Google Benchmark flags...]
@@ -52,4 +52,15 @@ if [ -x "$stage/lusaflex-dict" ] && [ -f "$stage/pldef" ]; then
         printf 'lusaflex-dict lookup %-8s %8.0f us per process (%d runs, %s records)\n' "$word" \
             "$(((end - start) / runs / 1000))" "$runs" "$(($(stat -c %s "$stage/pldef") / 30))"
     done
+fi
+
+# The window handlers' own costs and the conjugator's.
+for other in "$build/ui/lusaflex_ui_bench" "$build/dictgen/lusaflex_dictgen_bench"; do
+    [ -x "$other" ] && "$other" --benchmark_min_time=0.2
+done
+
+# The desktop program as a whole, on a virtual display of its own.
+timings="$build/app/linux/bench/lusaflex_desktop_timings"
+if [ -x "$timings" ] && command -v Xvfb >/dev/null; then
+    "$timings" 2>/dev/null
 fi
