@@ -56,4 +56,8 @@ wine "$cross/platform/win32/tests/lusaflex_desktop_keeper.exe" >"$desk/keeper.lo
 
 # The command-line tool's end-to-end test is a shell script for the Linux tool.
 linux_only='^lusaflex_dict_cli$'
-ctest --test-dir "$cross" --output-on-failure -j 2 --timeout 300 -E "$linux_only"
+ctest --test-dir "$cross" --output-on-failure -j 2 --timeout 300 -E "$linux_only" -LE e2e
+# Wine plays synthetic input on its own schedule: once in a while notepad takes
+# the capture's CTRL+LEFT without its CTRL and selects half a word. A case gets
+# a second and third try; one that fails every time still fails the stage.
+ctest --test-dir "$cross" --output-on-failure -j 1 --timeout 300 -L e2e --repeat until-pass:3
