@@ -35,23 +35,6 @@ bool IsVowel(char32_t c) {
     return std::u32string_view(U"aeiouáéíóúâêôãõà").find(c) != std::u32string_view::npos;
 }
 
-char32_t StressedVowel(char32_t c) {
-    switch (c) {
-        case U'a':
-            return U'á';
-        case U'e':
-            return U'é';
-        case U'i':
-            return U'í';
-        case U'o':
-            return U'ô';
-        case U'u':
-            return U'ú';
-        default:
-            return c;
-    }
-}
-
 char32_t AcuteVowel(char32_t c) {
     switch (c) {
         case U'a':
@@ -68,5 +51,8 @@ char32_t AcuteVowel(char32_t c) {
             return c;
     }
 }
+
+// Only o differs from the acute form: a stressed o of these stems is closed.
+char32_t StressedVowel(char32_t c) { return c == U'o' ? U'ô' : AcuteVowel(c); }
 
 }  // namespace lusaflex::dictgen
