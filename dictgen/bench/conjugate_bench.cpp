@@ -17,7 +17,7 @@ const Conjugator& BenchConjugator() {
 const std::set<std::string>& Inventory() {
     static const auto verbs = BuildInventory(
         LUSAFLEX_HUNSPELL_DIC_PATH, LUSAFLEX_HUNSPELL_AFF_PATH,
-        LoadInventoryLists(std::string(LUSAFLEX_DICTGEN_DATA_DIR) + "/inventory.txt"));
+        LoadInventoryData(LUSAFLEX_DICTGEN_DATA_DIR));
     return verbs;
 }
 

@@ -314,8 +314,15 @@ void Conjugator::ApplyLexicon(Conjugation& c) const {
     const std::string missing(kMissingForm);
     auto& pres = c[Tense::Present];
     auto& imp = c[Tense::Imperative];
-    for (auto& f : c[Tense::SubjPresent]) f = missing;
-    imp[1] = imp[2] = imp[4] = missing;
+    auto& subj = c[Tense::SubjPresent];
+    // The nós and vós of an -ar verb's present subjunctive carry the stress on
+    // the ending (adequemos, adequeis), so a verb with only those keeps them.
+    const bool keepsSubjunctivePlural =
+        *defect == Defect::OnlyArrhizotonic && EndsWith(c.infinitive, "ar");
+    for (std::size_t i = 0; i < subj.size(); ++i)
+        if (!keepsSubjunctivePlural || (i != 3 && i != 4)) subj[i] = missing;
+    imp[1] = imp[4] = missing;
+    if (!keepsSubjunctivePlural) imp[2] = missing;
     pres[0] = missing;
     if (*defect == Defect::OnlyArrhizotonic) pres[1] = pres[2] = pres[5] = imp[0] = missing;
 }

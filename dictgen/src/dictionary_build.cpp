@@ -4,38 +4,182 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "plain_line.h"
 
 namespace lusaflex::dictgen {
+namespace {
 
-DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs) {
-    std::vector<std::tuple<int, int, std::string>> ordered;
-    for (const auto& verb : verbs) {
-        const IrregularVerb* model = conjugator.IrregularModel(verb);
-        int group = !model ? 2 : model->infinitive == verb ? 0 : 1;
-        ordered.emplace_back(group, model ? model->order : 0, verb);
+struct Conjugated {
+    std::string verb;
+    Conjugation conjugation;
+    std::vector<std::string> realForms;  // today's spellings, infinitive excluded
+};
+
+// Every real form of the verb: the line's forms, the inflected participles
+// and the listed variants.
+std::vector<std::string> RealForms(const Conjugator& conjugator, const Conjugation& c) {
+    std::vector<std::string> forms = ConjugatedForms(c);
+    const auto& variants = conjugator.paradigms().variantForms;
+    std::vector<std::string> more = ParticipleInflections(c);
+    if (auto it = variants.find(c.infinitive); it != variants.end())
+        more.insert(more.end(), it->second.begin(), it->second.end());
+    for (auto& form : more)
+        if (form != c.infinitive && std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(std::move(form));
+    return forms;
+}
+
+using Owners = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+Owners RealFormOwners(const std::vector<Conjugated>& verbs) {
+    Owners owners;
+    for (std::size_t v = 0; v < verbs.size(); ++v) {
+        owners[verbs[v].verb].push_back(v);
+        for (const auto& form : verbs[v].realForms) {
+            auto& list = owners[form];
+            if (list.empty() || list.back() != v) list.push_back(v);
+        }
     }
-    std::sort(ordered.begin(), ordered.end());
+    return owners;
+}
+
+// How often real prose uses the forms that belong to this verb alone.
+std::uint64_t UnsharedFrequency(const Conjugated& verb, const Owners& owners,
+                                const WordCounts& counts) {
+    std::uint64_t total = 0;
+    auto add = [&](const std::string& form) {
+        auto count = counts.find(form);
+        if (count != counts.end() && owners.at(form).size() == 1) total += count->second;
+    };
+    add(verb.verb);
+    for (const auto& form : verb.realForms) add(form);
+    return total;
+}
+
+class KeyCollector {
+  public:
+    KeyCollector(const Owners& owners, const WordEvidence& evidence)
+        : owners_(owners), evidence_(evidence) {}
+
+    void AddReal(const std::vector<std::string>& forms, const Conjugation& c) {
+        const auto inflections = ParticipleInflections(c);
+        for (const auto& form : forms) {
+            keys_.push_back(form);
+            const bool inflection =
+                std::find(inflections.begin(), inflections.end(), form) != inflections.end();
+            kinds_.push_back(inflection ? KeyKind::ParticipleInflection : KeyKind::Form);
+        }
+    }
+
+    void Add(const std::string& key, KeyKind kind) {
+        if (key.empty()) return;
+        // A real form is ours already, or another verb's, which then wins it.
+        if (owners_.count(key)) return;
+        if (IsWordOfItsOwn(key, kind)) return;
+        if (!added_.insert(key).second) return;
+        keys_.push_back(key);
+        kinds_.push_back(kind);
+    }
+
+    std::vector<std::string> TakeKeys() { return std::move(keys_); }
+    std::vector<KeyKind> TakeKinds() { return std::move(kinds_); }
+
+  private:
+    // A word of its own (por, esta, e) typed alone is not a form of ours. The
+    // word list also holds the stems it accepts before a hyphen (fazê, vamo),
+    // so for those only a word frequent on its own in prose counts.
+    bool IsWordOfItsOwn(const std::string& key, KeyKind kind) const {
+        constexpr std::uint64_t kFrequentAlone = 20;
+        const auto count = evidence_.counts.find(key);
+        const bool frequent = count != evidence_.counts.end() && count->second >= kFrequentAlone;
+        const bool listed = evidence_.oldWords.count(key) != 0;
+        switch (kind) {
+            case KeyKind::Unaccented: return listed || frequent;
+            case KeyKind::CliticStem: return listed && frequent;
+            default: return false;
+        }
+    }
+
+    const Owners& owners_;
+    const WordEvidence& evidence_;
+    std::set<std::string> added_;
+    std::vector<std::string> keys_;
+    std::vector<KeyKind> kinds_;
+};
+
+}  // namespace
+
+DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs,
+                               const WordEvidence& evidence) {
+    DictionaryEntries out;
+    std::vector<Conjugated> conjugated;
+    for (const auto& verb : verbs) {
+        try {
+            Conjugation c = conjugator.Conjugate(verb);
+            auto forms = RealForms(conjugator, c);
+            conjugated.push_back({verb, std::move(c), std::move(forms)});
+        } catch (const std::exception& e) {
+            out.unconjugated.push_back({verb, e.what()});
+        }
+    }
+    const Owners owners = RealFormOwners(conjugated);
+
+    using Rank = std::tuple<bool, std::int64_t, int, int, std::string, std::size_t>;
+    std::vector<Rank> ranked;
+    for (std::size_t v = 0; v < conjugated.size(); ++v) {
+        const std::string& verb = conjugated[v].verb;
+        const IrregularVerb* model = conjugator.IrregularModel(verb);
+        const int group = !model ? 2 : model->infinitive == verb ? 0 : 1;
+        const auto frequency =
+            static_cast<std::int64_t>(UnsharedFrequency(conjugated[v], owners, evidence.counts));
+        ranked.emplace_back(evidence.prefixOnly.count(verb) != 0, -frequency, group,
+                            model ? model->order : 0, verb, v);
+    }
+    std::sort(ranked.begin(), ranked.end());
+
     // A preference only moves a form to a verb that is there to take it.
     std::map<std::string, std::string> preferred;
     for (const auto& [form, verb] : conjugator.paradigms().preferredVerb)
         if (verbs.count(verb)) preferred[form] = verb;
     std::set<std::string> claimed;
-    DictionaryEntries out;
-    for (const auto& [group, order, verb] : ordered) {
-        try {
-            Conjugation c = conjugator.Conjugate(verb);
-            auto keys = ConjugatedForms(c);
-            std::erase_if(keys, [&](const std::string& form) {
-                auto it = preferred.find(form);
-                if (it != preferred.end() && it->second == verb) claimed.insert(form);
-                return it != preferred.end() && it->second != verb;
-            });
-            out.entries.push_back({PlainLine(c), std::move(keys)});
-        } catch (const std::exception& e) {
-            out.unconjugated.push_back({verb, e.what()});
+    const auto& oldSpellings = conjugator.paradigms().oldSpellings;
+
+    for (const auto& rank : ranked) {
+        const std::size_t v = std::get<5>(rank);
+        const Conjugated& entry = conjugated[v];
+        const Conjugation& c = entry.conjugation;
+        std::vector<std::string> real = entry.realForms;
+        std::erase_if(real, [&](const std::string& form) {
+            auto it = preferred.find(form);
+            if (it != preferred.end() && it->second == entry.verb) claimed.insert(form);
+            return it != preferred.end() && it->second != entry.verb;
+        });
+
+        KeyCollector keys(owners, evidence);
+        keys.AddReal(real, c);
+        std::vector<std::string> spelled = entry.realForms;
+        spelled.push_back(entry.verb);
+        const auto stems = CliticStems(c);
+        for (const auto& stem : stems) keys.Add(stem, KeyKind::CliticStem);
+        spelled.insert(spelled.end(), stems.begin(), stems.end());
+        for (const auto& form : spelled) {
+            const std::string plain = WithoutDiacritics(form);
+            if (plain != form) keys.Add(plain, KeyKind::Unaccented);
         }
+        for (const auto& form : entry.realForms)
+            for (const auto& old : Pre1990Spellings(form, evidence.oldWords))
+                keys.Add(old, KeyKind::Pre1990);
+        for (const auto& old : Pre1990Spellings(entry.verb, evidence.oldWords))
+            keys.Add(old, KeyKind::Pre1990);
+        if (auto it = oldSpellings.find(entry.verb); it != oldSpellings.end())
+            for (const auto& old : it->second) keys.Add(old, KeyKind::Pre1990);
+
+        auto kinds = keys.TakeKinds();
+        for (const KeyKind kind : kinds) ++out.keysOfKind[static_cast<std::size_t>(kind)];
+        out.entries.push_back({PlainLine(c), keys.TakeKeys()});
+        out.keyKinds.push_back(std::move(kinds));
     }
     for (const auto& [form, verb] : preferred)
         if (!claimed.count(form))

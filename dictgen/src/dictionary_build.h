@@ -1,12 +1,16 @@
 #pragma once
 // Builds the shipped dictionary's entries from the inventory: one line per
-// verb, every conjugated form as an extra key.
+// verb; every conjugated form, and the other spellings readers meet, as
+// extra keys.
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "conjugator.h"
 #include "engine/dictionary_writer.h"
+#include "extra_keys.h"
+#include "word_lists.h"
 
 namespace lusaflex::dictgen {
 
@@ -15,16 +19,32 @@ struct BuildProblem {
     std::string reason;
 };
 
-struct DictionaryEntries {
-    std::vector<engine::PlainEntry> entries;
-    std::vector<BuildProblem> unconjugated;  // verbs no rule conjugates
+// What ranks the verbs and admits the keys that are not today's spelling.
+struct WordEvidence {
+    WordCounts counts;                 // words of real prose, data/frequency.txt
+    WordSet oldWords;                  // the word list in the spelling before 1990
+    std::set<std::string> prefixOnly;  // verbs only a prefix rule of the word list forms
 };
 
-// Order decides which verb a shared form points to (the writer keeps the
-// first claim): irregular verbs in the order of irregular.txt, then their
-// compounds, then the regular verbs in alphabetical order. A form the lexicon
+struct DictionaryEntries {
+    std::vector<engine::PlainEntry> entries;       // most common verb first
+    std::vector<std::vector<KeyKind>> keyKinds;    // per entry, per extra key
+    std::vector<BuildProblem> unconjugated;        // verbs no rule conjugates
+    std::array<std::size_t, kKeyKindCount> keysOfKind{};
+};
+
+// The entries in the order that decides which verb a shared key opens (the
+// writer gives a key to its first claimant after the key's own verb): a verb
+// of the word list's entries before one that only a prefix rule forms, then
+// the verb whose unshared forms are more frequent in real prose, then, for
+// what the counts cannot tell, irregular verbs in the order of irregular.txt,
+// their compounds, and the regular verbs alphabetically. A form the lexicon
 // gives to one verb ("preferir") is claimed by that verb alone.
-DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs);
+// A key that is not today's spelling of a form (clitic stem, unaccented,
+// pre-1990) never takes a real form of another verb; clitic stems and
+// unaccented keys are also left out when they are words of their own.
+DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs,
+                               const WordEvidence& evidence = {});
 
 // The common verbs (lexicon "comum") that miss the dictionary: absent from
 // the inventory, unconjugated, or refused by the writer. Any of them fails

@@ -9,22 +9,27 @@
 
 #include "allow_list.h"
 #include "conjugator.h"
+#include "dictionary_build.h"
 #include "inventory.h"
 
 int main(int argc, char** argv) {
     using namespace lusaflex::dictgen;
-    if (argc != 5 && argc != 6) {
-        std::cerr
-            << "uso: lusaflex-dictgen-gate DIR_DADOS PT_BR.DIC PT_BR.AFF RELATORIO [--avisar]\n";
+    if (argc != 6 && argc != 7) {
+        std::cerr << "uso: lusaflex-dictgen-gate DIR_DADOS PT_BR.DIC PT_BR.AFF LISTA_PRE1990 "
+                     "RELATORIO [--avisar]\n";
         return 2;
     }
-    const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], reportPath = argv[4];
-    const bool warnOnly = argc == 6 && std::string(argv[5]) == "--avisar";
+    const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], oldList = argv[4],
+                      reportPath = argv[5];
+    const bool warnOnly = argc == 7 && std::string(argv[6]) == "--avisar";
     auto start = std::chrono::steady_clock::now();
     try {
         Conjugator conjugator(LoadParadigms(dataDir));
         AllowList allow = LoadAllowList(dataDir + "/allow.txt");
-        auto verbs = BuildInventory(dic, aff, LoadInventoryLists(dataDir + "/inventory.txt"));
+        WordEvidence evidence;
+        auto verbs = BuildInventory(dic, aff, LoadInventoryData(dataDir), &evidence.prefixOnly);
+        evidence.counts = LoadWordCounts(dataDir + "/frequency.txt");
+        evidence.oldWords = LoadWordList(oldList);
         Hunspell hunspell(aff.c_str(), dic.c_str());
 
         std::map<std::string, bool> verdict;  // form → accepted by hunspell
@@ -54,11 +59,43 @@ int main(int argc, char** argv) {
                     }
                 }
         }
+        // The other standard spellings the index holds: inflected participles
+        // and listed variants. The rest of the extra keys are not today's
+        // spelling by design; they are listed by kind, not judged.
+        const DictionaryEntries built = BuildEntries(conjugator, verbs, evidence);
+        std::map<KeyKind, std::vector<std::string>> exempt;
+        for (std::size_t e = 0; e < built.entries.size(); ++e) {
+            const auto& entry = built.entries[e];
+            const std::string verb = entry.line.substr(0, entry.line.find(' '));
+            for (std::size_t k = 0; k < entry.extraKeys.size(); ++k) {
+                const std::string& key = entry.extraKeys[k];
+                const KeyKind kind = built.keyKinds[e][k];
+                if (kind == KeyKind::Form && verdict.count(key)) continue;  // judged above
+                if (kind != KeyKind::Form && kind != KeyKind::ParticipleInflection) {
+                    exempt[kind].push_back(key + " (" + verb + ")");
+                    continue;
+                }
+                ++forms;
+                auto it = verdict.find(key);
+                if (it == verdict.end()) it = verdict.emplace(key, hunspell.spell(key)).first;
+                if (it->second)
+                    ++accepted;
+                else if (allow.reasonOfForm.count(key) || allow.reasonOfVerb.count(verb))
+                    ++allowed;
+                else
+                    unexplained[key].insert(verb);
+            }
+        }
         std::ofstream report(reportPath);
         for (const auto& [form, owners] : unexplained) {
             report << form << ":";
             for (const auto& v : owners) report << " " << v;
             report << "\n";
+        }
+        for (const auto& [kind, keys] : exempt) {
+            report << "\n# " << KeyKindName(kind) << ": " << keys.size()
+                   << " chaves fora da conferência\n";
+            for (const auto& key : keys) report << key << "\n";
         }
         std::size_t rejected = forms - accepted - allowed;
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -67,7 +104,10 @@ int main(int argc, char** argv) {
                   << " formas (" << verdict.size() << " distintas); hunspell aceita " << accepted
                   << " (" << (forms ? 100.0 * accepted / forms : 0) << "%), lista de exceções "
                   << allowed << ", sem explicação " << rejected << " (" << unexplained.size()
-                  << " distintas, em " << reportPath << "); " << ms.count() << " ms\n";
+                  << " distintas, em " << reportPath << "); fora da conferência:";
+        for (const auto& [kind, keys] : exempt)
+            std::cout << " " << KeyKindName(kind) << " " << keys.size() << ";";
+        std::cout << " " << ms.count() << " ms\n";
         if (!unexplained.empty() && !warnOnly) return 1;
     } catch (const std::exception& e) {
         std::cerr << "lusaflex-dictgen-gate: " << e.what() << "\n";

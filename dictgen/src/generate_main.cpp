@@ -12,8 +12,9 @@
 namespace {
 
 int Usage() {
-    std::cerr << "uso: lusaflex-dictgen DIR_DADOS PT_BR.DIC PT_BR.AFF DIR_SAIDA\n"
-                 "     lusaflex-dictgen --conjugar DIR_DADOS VERBO...\n";
+    std::cerr << "uso: lusaflex-dictgen DIR_DADOS PT_BR.DIC PT_BR.AFF LISTA_PRE1990 DIR_SAIDA\n"
+                 "     lusaflex-dictgen --conjugar DIR_DADOS VERBO...\n"
+                 "     lusaflex-dictgen --linhas DIR_DADOS PT_BR.DIC PT_BR.AFF\n";
     return 2;
 }
 
@@ -21,7 +22,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace lusaflex;
-    if (argc >= 3 && std::string(argv[1]) == "--conjugar") {
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (argc >= 3 && mode == "--conjugar") {
         try {
             dictgen::Conjugator conjugator(dictgen::LoadParadigms(argv[2]));
             for (int i = 3; i < argc; ++i)
@@ -32,14 +34,37 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 5) return Usage();
-    const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], outDir = argv[4];
+    if (argc == 5 && mode == "--linhas") {
+        // Every verb of the word list, before our exclusions: for the review
+        // of spurious verbs.
+        try {
+            dictgen::Conjugator conjugator(dictgen::LoadParadigms(argv[2]));
+            dictgen::InventoryLists lists = dictgen::LoadInventoryLists(std::string(argv[2]) +
+                                                                        "/inventory.txt");
+            for (const auto& verb : dictgen::BuildInventory(argv[3], argv[4], lists)) {
+                try {
+                    std::cout << dictgen::PlainLine(conjugator.Conjugate(verb)) << "\n";
+                } catch (const std::exception&) {
+                }
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "lusaflex-dictgen: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (argc != 6) return Usage();
+    const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], oldList = argv[4],
+                      outDir = argv[5];
     auto start = std::chrono::steady_clock::now();
     try {
         dictgen::Conjugator conjugator(dictgen::LoadParadigms(dataDir));
-        auto verbs = dictgen::BuildInventory(
-            dic, aff, dictgen::LoadInventoryLists(dataDir + "/inventory.txt"));
-        auto built = dictgen::BuildEntries(conjugator, verbs);
+        dictgen::WordEvidence evidence;
+        auto verbs = dictgen::BuildInventory(dic, aff, dictgen::LoadInventoryData(dataDir),
+                                             &evidence.prefixOnly);
+        evidence.counts = dictgen::LoadWordCounts(dataDir + "/frequency.txt");
+        evidence.oldWords = dictgen::LoadWordList(oldList);
+        auto built = dictgen::BuildEntries(conjugator, verbs, evidence);
         std::filesystem::create_directories(outDir);
         auto report = engine::WriteDictionary(built.entries, outDir);
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -47,7 +72,12 @@ int main(int argc, char** argv) {
 
         std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines
                   << " linhas, " << report.records << " registros no índice, " << ms.count()
-                  << " ms\n";
+                  << " ms\n  chaves por tipo:";
+        for (std::size_t k = 0; k < dictgen::kKeyKindCount; ++k)
+            std::cout << (k ? "," : "") << " "
+                      << dictgen::KeyKindName(static_cast<dictgen::KeyKind>(k)) << " "
+                      << built.keysOfKind[k];
+        std::cout << "\n";
         for (const auto& p : built.unconjugated)
             std::cout << "  sem conjugação: " << p.verb << ": " << p.reason << "\n";
         for (const auto& r : report.refused)

@@ -105,11 +105,29 @@ InventoryLists LoadInventoryLists(const std::string& path) {
     return lists;
 }
 
-std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::string& affPath) {
+void AddSpuriousVerbs(const std::string& path, InventoryLists& lists) {
+    DataFile file = ReadDataFile(path);
+    if (file.blocks.size() > 1) file.Fail(file.blocks[1].line, "spurious.txt não tem blocos");
+    for (const auto& field : file.blocks[0].fields) {
+        if (field.key != "espurio" || field.params.size() != 1 || field.values.empty())
+            file.Fail(field.line, "esperado \"espurio VERBO: evidência\"");
+        if (!lists.exclusions.insert(field.params[0]).second)
+            file.Fail(field.line, "verbo já excluído: " + field.params[0]);
+    }
+}
+
+InventoryLists LoadInventoryData(const std::string& dataDir) {
+    InventoryLists lists = LoadInventoryLists(dataDir + "/inventory.txt");
+    AddSpuriousVerbs(dataDir + "/spurious.txt", lists);
+    return lists;
+}
+
+std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::string& affPath,
+                                        std::set<std::string>* prefixOnly) {
     auto prefixes = ReadPrefixRules(affPath);
     std::ifstream in(dicPath, std::ios::binary);
     if (!in) throw std::runtime_error(dicPath + ": não foi possível abrir o arquivo");
-    std::set<std::string> verbs;
+    std::set<std::string> verbs, formed;
     std::string line;
     std::getline(in, line);  // word count
     while (std::getline(in, line)) {
@@ -127,18 +145,25 @@ std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::s
             if (it == prefixes.end()) continue;
             for (const auto& rule : it->second) {
                 if (!Matches(rule, word32) || !word.starts_with(rule.strip)) continue;
-                verbs.insert(rule.add + word.substr(rule.strip.size()));
+                formed.insert(rule.add + word.substr(rule.strip.size()));
             }
         }
     }
+    for (const auto& verb : formed)
+        if (verbs.insert(verb).second && prefixOnly) prefixOnly->insert(verb);
     return verbs;
 }
 
 std::set<std::string> BuildInventory(const std::string& dicPath, const std::string& affPath,
-                                     const InventoryLists& lists) {
-    auto verbs = ReadHunspellVerbs(dicPath, affPath);
+                                     const InventoryLists& lists,
+                                     std::set<std::string>* prefixOnly) {
+    auto verbs = ReadHunspellVerbs(dicPath, affPath, prefixOnly);
     verbs.insert(lists.additions.begin(), lists.additions.end());
     for (const auto& v : lists.exclusions) verbs.erase(v);
+    if (prefixOnly) {
+        for (const auto& v : lists.additions) prefixOnly->erase(v);
+        for (const auto& v : lists.exclusions) prefixOnly->erase(v);
+    }
     return verbs;
 }
 

@@ -15,10 +15,22 @@ struct InventoryLists {
 // inventory.txt: "acrescentar: verbos" and "excluir: verbos".
 InventoryLists LoadInventoryLists(const std::string& path);
 
+// spurious.txt: "espurio VERBO: evidência" — verbs of the word list that no
+// second source attests and whose forms are other, frequent words; they join
+// the exclusions.
+void AddSpuriousVerbs(const std::string& path, InventoryLists& lists);
+
+// Both files of the data directory.
+InventoryLists LoadInventoryData(const std::string& dataDir);
+
 // Throws std::runtime_error naming the file and line on a malformed affix rule.
-std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::string& affPath);
+// prefixOnly, when given, receives the verbs that only a prefix rule forms
+// (no entry of their own), the word list's least certain verbs.
+std::set<std::string> ReadHunspellVerbs(const std::string& dicPath, const std::string& affPath,
+                                        std::set<std::string>* prefixOnly = nullptr);
 
 std::set<std::string> BuildInventory(const std::string& dicPath, const std::string& affPath,
-                                     const InventoryLists& lists);
+                                     const InventoryLists& lists,
+                                     std::set<std::string>* prefixOnly = nullptr);
 
 }  // namespace lusaflex::dictgen

@@ -210,6 +210,12 @@ void LoadLexicon(const DataFile& file, Paradigms& p) {
             for (const auto& form : field.values)
                 if (!p.preferredVerb.emplace(form, field.params[0]).second)
                     file.Fail(field.line, "forma já listada: " + form);
+        } else if (field.key == "variante" || field.key == "grafia-antiga") {
+            if (field.params.size() != 1 || field.values.empty())
+                file.Fail(field.line, field.key + " VERBO: formas");
+            auto& lists = field.key == "variante" ? p.variantForms : p.oldSpellings;
+            auto& forms = lists[field.params[0]];
+            forms.insert(forms.end(), field.values.begin(), field.values.end());
         } else if (field.key == "comum") {
             p.commonVerbs.insert(p.commonVerbs.end(), field.values.begin(), field.values.end());
         } else {

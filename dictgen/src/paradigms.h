@@ -65,6 +65,11 @@ struct Paradigms {
     std::map<std::string, std::vector<std::string>> participles;
     std::vector<std::string> commonVerbs;
     std::map<std::string, std::string> preferredVerb;  // shared form → verb it shows
+    // Forms the line does not show but the index finds: older or regional
+    // variants (dize, adéquo), and spellings from before the 1990 agreement
+    // that no general rule derives (pára).
+    std::map<std::string, std::vector<std::string>> variantForms;
+    std::map<std::string, std::vector<std::string>> oldSpellings;
 };
 
 template <typename T>

@@ -26,7 +26,7 @@ const std::vector<std::pair<std::string, int>> kTags = {
 TEST(Integrity, EveryInventoryVerbHasAFullLine) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
     auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
-                                LoadInventoryLists(DataDir() + "/inventory.txt"));
+                                LoadInventoryData(DataDir()));
     std::size_t failures = 0;
     for (const auto& verb : verbs) {
         std::string line;

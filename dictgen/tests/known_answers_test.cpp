@@ -267,6 +267,18 @@ const Case kIrregular[] = {
          "aprouvesse aprouvesses aprouvesse aprouvéssemos aprouvésseis aprouvessem"},
     Case{"jazer", T::Present, "jazo jazes jaz jazemos jazeis jazem"},
     Case{"comprazer", T::Present, "comprazo comprazes compraz comprazemos comprazeis comprazem"},
+    Case{"comprazer", T::Preterite,
+         "comprazi comprazeste comprazeu comprazemos comprazestes comprazeram"},
+    Case{"comprazer", T::SubjImperfect,
+         "comprazesse comprazesses comprazesse comprazêssemos comprazêsseis comprazessem"},
+    // Defectives: only the forms stressed on the ending, and for an -ar verb
+    // that includes the subjunctive's nós and vós.
+    Case{"adequar", T::SubjPresent, "— — — adequemos adequeis —"},
+    Case{"adequar", T::Imperative, "— — adequemos adequai —"},
+    Case{"falir", T::SubjPresent, "— — — — — —"},
+    Case{"ruir", T::Present, "— ruis rui ruímos ruís ruem"},
+    Case{"aturdir", T::SubjPresent, "— — — — — —"},
+    Case{"inserir", T::Participle, "inserido inserto"},
     Case{"cobrir", T::Present, "cubro cobres cobre cobrimos cobris cobrem"},
     Case{"cobrir", T::Participle, "coberto"},
     Case{"requerer", T::Preterite,
@@ -302,7 +314,7 @@ const Case kCompounds[] = {
     Case{"devir", T::Present, "devenho devéns devém devimos devindes devêm"},
     Case{"bem-querer", T::Participle, "bem-querido bem-quisto"},
     Case{"desprazer", T::Preterite,
-         "desprouve desprouveste desprouve desprouvemos desprouvestes desprouveram"},
+         "desprazi desprazeste desprazeu desprazemos desprazestes desprazeram"},
     Case{"adormir", T::Present, "adurmo adormes adorme adormimos adormis adormem"},
     Case{"equivaler", T::Present, "equivalho equivales equivale equivalemos equivaleis equivalem"}};
 
