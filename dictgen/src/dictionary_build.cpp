@@ -31,16 +31,26 @@ std::vector<std::string> RealForms(const Conjugator& conjugator, const Conjugati
     return forms;
 }
 
-using Owners = std::unordered_map<std::string, std::vector<std::size_t>>;
+// How many verbs have a real form; the last one counted, to count each once.
+struct FormOwners {
+    std::size_t count = 0;
+    std::size_t last = 0;
+};
+using Owners = std::unordered_map<std::string, FormOwners>;
 
 Owners RealFormOwners(const std::vector<Conjugated>& verbs) {
     Owners owners;
-    for (std::size_t v = 0; v < verbs.size(); ++v) {
-        owners[verbs[v].verb].push_back(v);
-        for (const auto& form : verbs[v].realForms) {
-            auto& list = owners[form];
-            if (list.empty() || list.back() != v) list.push_back(v);
+    owners.reserve(verbs.size() * 64);
+    auto add = [&](const std::string& form, std::size_t v) {
+        FormOwners& o = owners[form];
+        if (o.count == 0 || o.last != v) {
+            ++o.count;
+            o.last = v;
         }
+    };
+    for (std::size_t v = 0; v < verbs.size(); ++v) {
+        add(verbs[v].verb, v);
+        for (const auto& form : verbs[v].realForms) add(form, v);
     }
     return owners;
 }
@@ -51,7 +61,7 @@ std::uint64_t UnsharedFrequency(const Conjugated& verb, const Owners& owners,
     std::uint64_t total = 0;
     auto add = [&](const std::string& form) {
         auto count = counts.find(form);
-        if (count != counts.end() && owners.at(form).size() == 1) total += count->second;
+        if (count != counts.end() && owners.at(form).count == 1) total += count->second;
     };
     add(verb.verb);
     for (const auto& form : verb.realForms) add(form);
@@ -89,7 +99,8 @@ class KeyCollector {
   private:
     // A word of its own (por, esta, e) typed alone is not a form of ours. The
     // word list also holds the stems it accepts before a hyphen (fazê, vamo),
-    // so for those only a word frequent on its own in prose counts.
+    // and prose breaks lines after them (alterá-/lo), so for a stem only an
+    // unaccented word frequent on its own counts.
     bool IsWordOfItsOwn(const std::string& key, KeyKind kind) const {
         constexpr std::uint64_t kFrequentAlone = 20;
         const auto count = evidence_.counts.find(key);
@@ -97,7 +108,7 @@ class KeyCollector {
         const bool listed = evidence_.oldWords.count(key) != 0;
         switch (kind) {
             case KeyKind::Unaccented: return listed || frequent;
-            case KeyKind::CliticStem: return listed && frequent;
+            case KeyKind::CliticStem: return listed && frequent && WithoutDiacritics(key) == key;
             default: return false;
         }
     }

@@ -58,6 +58,7 @@ const char* KeyKindName(KeyKind kind) {
 }
 
 std::string WithoutDiacritics(const std::string& text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) return text;
     std::u32string word = ToU32(text);
     std::transform(word.begin(), word.end(), word.begin(), PlainLetter);
     return ToUtf8(word);
@@ -116,6 +117,12 @@ std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet
     if (EndsWith(form, "eem")) AddOnce(keys, form.substr(0, form.size() - 3) + "êem");
     if (EndsWith(form, "oo")) AddOnce(keys, form.substr(0, form.size() - 2) + "ôo");
 
+    // Only forms with gu/qu or ei/oi have candidates to look up.
+    const bool mayChange = form.find("gu") != std::string::npos ||
+                           form.find("qu") != std::string::npos ||
+                           form.find("ei") != std::string::npos ||
+                           form.find("oi") != std::string::npos;
+    if (!mayChange) return keys;
     const std::u32string word = ToU32(form);
     auto attested = [&](const std::u32string& candidate) {
         if (candidate == word) return;
@@ -123,10 +130,11 @@ std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet
         if (oldWords.count(text)) AddOnce(keys, std::move(text));
     };
     const std::u32string plainStem = WithoutAcutes(word);
+    if (form.find("gu") != std::string::npos || form.find("qu") != std::string::npos)
+        attested(plainStem);  // averiguo, where today's spelling has averíguo
     for (std::size_t i = 1; i + 1 < word.size(); ++i) {
         const char32_t prev = word[i - 1];
         if (word[i] == U'u' && (prev == U'g' || prev == U'q') && IsFrontVowel(word[i + 1])) {
-            attested(plainStem);  // averiguo, where today's spelling has averíguo
             for (const std::u32string& base : {word, plainStem})
                 for (const char32_t mark : {U'ü', U'ú'}) {
                     std::u32string candidate = base;

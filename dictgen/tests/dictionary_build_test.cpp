@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +107,86 @@ TEST(BuildEntries, APreferenceForAFormTheVerbLacksIsADataError) {
     Conjugator conjugator(std::move(paradigms));
     EXPECT_THROW(BuildEntries(conjugator, {"cantar", "criar"}), std::runtime_error);
     EXPECT_NO_THROW(BuildEntries(conjugator, {"cantar"}));  // criar absent: nothing to move
+}
+
+// The verbs of the entries in the order the writer sees them.
+std::vector<std::string> VerbOrder(const DictionaryEntries& built) {
+    std::vector<std::string> verbs;
+    for (const auto& e : built.entries) verbs.push_back(e.line.substr(0, e.line.find(' ')));
+    return verbs;
+}
+
+bool HasKey(const DictionaryEntries& built, const std::string& verb, const std::string& key) {
+    for (const auto& e : built.entries)
+        if (e.line.starts_with(verb + " "))
+            return std::find(e.extraKeys.begin(), e.extraKeys.end(), key) != e.extraKeys.end();
+    return false;
+}
+
+TEST(BuildEntries, TheVerbRealProseUsesMoreComesFirst) {
+    // segue is a form of both; without counts segar wins alphabetically.
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"segar", "seguir"})),
+              (std::vector<std::string>{"segar", "seguir"}));
+    WordEvidence evidence;
+    evidence.counts = {{"seguiu", 7}, {"segue", 500}, {"segou", 1}};
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"segar", "seguir"}, evidence)),
+              (std::vector<std::string>{"seguir", "segar"}));
+    // A shared form's count says nothing about which verb it is.
+    evidence.counts = {{"segue", 500}, {"segou", 1}};
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"segar", "seguir"}, evidence)),
+              (std::vector<std::string>{"segar", "seguir"}));
+}
+
+TEST(BuildEntries, AVerbOnlyAPrefixRuleFormsNeverComesBeforeABaseVerb) {
+    WordEvidence evidence;
+    evidence.counts = {{"acabou", 900}, {"acabar", 900}};
+    evidence.prefixOnly = {"acabar"};
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"acabar", "caber"}, evidence)),
+              (std::vector<std::string>{"caber", "acabar"}));
+}
+
+TEST(BuildEntries, SpellingsNotOfTodayNeverTakeAnotherVerbsRealForm) {
+    WordEvidence evidence;
+    // fara: fará typed without its accent, and farar's own present.
+    EXPECT_TRUE(HasKey(BuildEntries(TestConjugator(), {"fazer"}, evidence), "fazer", "fara"));
+    const auto both = BuildEntries(TestConjugator(), {"fazer", "farar"}, evidence);
+    EXPECT_FALSE(HasKey(both, "fazer", "fara"));
+    EXPECT_TRUE(HasKey(both, "farar", "fara"));
+}
+
+TEST(BuildEntries, AWordOfItsOwnIsNoMistypedForm) {
+    WordEvidence evidence;
+    EXPECT_TRUE(HasKey(BuildEntries(TestConjugator(), {"estar"}, evidence), "estar", "esta"));
+    evidence.oldWords = {"esta", "estê"};
+    const auto built = BuildEntries(TestConjugator(), {"estar", "pôr"}, evidence);
+    EXPECT_FALSE(HasKey(built, "estar", "esta"));
+    // A stem before a hyphen is in the word list too; only a frequent plain
+    // word keeps it out (por, the preposition).
+    evidence.oldWords = {"por", "pô"};
+    evidence.counts = {{"por", 6000}, {"pô", 40}};
+    const auto stems = BuildEntries(TestConjugator(), {"pôr"}, evidence);
+    EXPECT_TRUE(HasKey(stems, "pôr", "pô"));
+    EXPECT_FALSE(HasKey(stems, "pôr", "por"));
+}
+
+TEST(BuildEntries, EachExtraKeyIsCountedUnderItsKind) {
+    WordEvidence evidence;
+    evidence.oldWords = {"agüentar"};
+    const auto built = BuildEntries(TestConjugator(), {"aguentar", "fazer"}, evidence);
+    std::map<std::string, KeyKind> kinds;
+    for (std::size_t e = 0; e < built.entries.size(); ++e) {
+        ASSERT_EQ(built.keyKinds[e].size(), built.entries[e].extraKeys.size());
+        for (std::size_t k = 0; k < built.keyKinds[e].size(); ++k)
+            kinds[built.entries[e].extraKeys[k]] = built.keyKinds[e][k];
+    }
+    EXPECT_EQ(kinds.at("fizemos"), KeyKind::Form);
+    EXPECT_EQ(kinds.at("feitas"), KeyKind::ParticipleInflection);
+    EXPECT_EQ(kinds.at("fazê"), KeyKind::CliticStem);
+    EXPECT_EQ(kinds.at("fizessemos"), KeyKind::Unaccented);
+    EXPECT_EQ(kinds.at("agüentar"), KeyKind::Pre1990);
+    std::size_t total = 0;
+    for (std::size_t n : built.keysOfKind) total += n;
+    EXPECT_EQ(total, kinds.size());
 }
 
 TEST(LostCommonVerbs, NamesEachWayACommonVerbCanGoMissing) {

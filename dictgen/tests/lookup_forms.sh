@@ -8,8 +8,12 @@ dir=$2
 failed=0
 while read -r word verb; do
     [ -z "$word" ] && continue
+    case "$word" in "#"*) continue ;; esac
     shown=$("$tool" --dir "$dir" lookup "$word" | head -n 1)
-    if [ "$shown" != "Verbo conjugado: $verb" ]; then
+    expected="Verbo conjugado: $verb"
+    # "-": a word that is no verb form and must not open one.
+    [ "$verb" = "-" ] && expected="Palavra não encontrada!"
+    if [ "$shown" != "$expected" ]; then
         echo "$word: esperado $verb, veio: $shown"
         failed=1
     fi
@@ -58,5 +62,74 @@ provejo PROVER
 requeiro REQUERER
 reouve REAVER
 aceito ACEITAR
+# every participle form, both participles
+feita FAZER
+criados CRIAR
+descritos DESCREVER
+impressas IMPRIMIR
+inserto INSERIR
+# a shared form opens the verb real prose uses
+segue SEGUIR
+vivem VIVER
+amando AMAR
+comendo COMER
+ative ATIVAR
+vende VENDER
+imprime IMPRIMIR
+acabe ACABAR
+une UNIR
+compile COMPILAR
+sente SENTIR
+# frequent words that are no verb form
+ele -
+onde -
+antes -
+desde -
+aquele -
+sistema -
+por -
+esta -
+# stems clitic pronouns leave
+fazê FAZER
+faze FAZER
+amá AMAR
+ama AMAR
+pô PÔR
+compô COMPOR
+parti PARTIR
+possuí POSSUIR
+dir DIZER
+far FAZER
+trar TRAZER
+vamo IR
+sentemo SENTAR
+fê FAZER
+# typed without accents
+sera SER
+sao SER
+vao IR
+pudessemos PODER
+trouxeramos TRAZER
+fara FAZER
+para PARAR
+# spellings before 1990
+vêem VER
+dêem DAR
+lêem LER
+crêem CRER
+pára PARAR
+apóio APOIAR
+vôo VOAR
+agüentar AGUENTAR
+freqüentam FREQUENTAR
+argüi ARGUIR
+averigúe AVERIGUAR
+# paradigm fixes
+comprazeu COMPRAZER
+adequemos ADEQUAR
+adéquo ADEQUAR
+dize DIZER
+imolar IMOLAR
+ziguezagueia ZIGUEZAGUEAR
 TABLE
 exit $failed

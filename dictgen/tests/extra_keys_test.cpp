@@ -1,0 +1,83 @@
+#include "extra_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "test_data.h"
+
+namespace lusaflex::dictgen {
+namespace {
+
+bool Has(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+TEST(WithoutDiacritics, WritesEveryAccentedLetterPlain) {
+    EXPECT_EQ(WithoutDiacritics("áàâãéêíóôõúüç"), "aaaaeeiooouuc");
+    EXPECT_EQ(WithoutDiacritics("pudéssemos"), "pudessemos");
+    EXPECT_EQ(WithoutDiacritics("cantar"), "cantar");
+}
+
+TEST(ParticipleInflections, EveryParticipleVariantInOGetsFeminineAndPlural) {
+    const auto keys = ParticipleInflections(TestConjugator().Conjugate("aceitar"));
+    EXPECT_EQ(keys, (std::vector<std::string>{"aceitada", "aceitados", "aceitadas", "aceita",
+                                              "aceitos", "aceitas"}));
+    // entregue does not inflect in -o.
+    EXPECT_EQ(ParticipleInflections(TestConjugator().Conjugate("entregar")),
+              (std::vector<std::string>{"entregada", "entregados", "entregadas"}));
+}
+
+TEST(CliticStems, WhatEachKindOfVerbLeavesBeforeTheHyphen) {
+    struct Case {
+        const char* verb;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    for (const Case& c : {
+             Case{"amar", {"amá", "amamo"}, {"ama"}},
+             Case{"fazer", {"fazê", "far", "fazemo", "fê", "fá", "fi"}, {"fazer"}},
+             Case{"dizer", {"dizê", "dir", "di"}, {}},
+             Case{"trazer", {"trazê", "trar", "trá"}, {}},
+             Case{"partir", {"parti", "partimo"}, {"partí"}},
+             Case{"possuir", {"possuí"}, {"possui"}},
+             Case{"atrair", {"atraí"}, {}},
+             Case{"seguir", {"segui"}, {"seguí"}},
+             Case{"pôr", {"pô", "pusemo"}, {}},
+             Case{"compor", {"compô"}, {}},
+             Case{"sentar", {"sentemo", "sentamo"}, {}},
+             Case{"ir", {"vamo"}, {}},
+         }) {
+        const auto keys = CliticStems(TestConjugator().Conjugate(c.verb));
+        for (const char* key : c.present) EXPECT_TRUE(Has(keys, key)) << c.verb << ": " << key;
+        for (const char* key : c.absent) EXPECT_FALSE(Has(keys, key)) << c.verb << ": " << key;
+    }
+}
+
+TEST(Pre1990Spellings, RulesAlwaysAndTheOldWordListForTheRest) {
+    const WordSet old = {"agüentar", "agüento", "averigúe", "averiguo", "argúi", "apóio",
+                         "estréia"};
+    struct Case {
+        const char* form;
+        std::vector<std::string> spellings;
+    };
+    for (const Case& c : {
+             Case{"veem", {"vêem"}},
+             Case{"deem", {"dêem"}},
+             Case{"voo", {"vôo"}},
+             Case{"abençoo", {"abençôo"}},
+             Case{"aguentar", {"agüentar"}},
+             Case{"averígue", {"averigúe"}},
+             Case{"averíguo", {"averiguo"}},
+             Case{"argui", {"argúi"}},
+             Case{"apoio", {"apóio"}},
+             Case{"estreia", {"estréia"}},
+             Case{"passeio", {}},   // closed e: never accented
+             Case{"frequento", {}},  // not attested: no guess
+             Case{"cantar", {}},
+         })
+        EXPECT_EQ(Pre1990Spellings(c.form, old), c.spellings) << c.form;
+}
+
+}  // namespace
+}  // namespace lusaflex::dictgen
