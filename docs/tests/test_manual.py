@@ -24,7 +24,7 @@ PROGRAM_TEXTS = [
     "Ativa tecla de atalho para captura de palavras", "Atalho= CTRL+BOTÃO DIREITO DO MOUSE",
     "Certas configurações e anti-virus não permitem atalho.", "[SIM]-ativa  [NÃO]-desativa",
     "Palavra não encontrada!", "Verifique grafia, plurais ou derivações.",
-    "Dicionário danificado!", "Verbo conjugado: ",
+    "Dicionário danificado!", "Verbo conjugado: ", "Também forma de: ",
     "INDICATIVO", "SUBJUNTIVO", "IMPERATIVO", "FORMAS NOMINAIS", "Pret. Mais Q Perfeito",
 ]
 PROGRAM_DIRS = ["engine", "ui", "capture"]
