@@ -83,24 +83,26 @@ class KeyCollector {
         }
     }
 
-    void Add(const std::string& key, KeyKind kind) {
-        if (key.empty()) return;
+    // Whether the key is now one of ours. sure: a key no other word can be
+    // (the infinitive's own stem), so only a real form of another verb stops it.
+    bool Add(const std::string& key, KeyKind kind, bool sure = false) {
+        if (key.empty()) return false;
         // A real form is ours already, or another verb's, which then wins it.
-        if (owners_.count(key)) return;
-        if (IsWordOfItsOwn(key, kind)) return;
-        if (!added_.insert(key).second) return;
+        if (owners_.count(key)) return false;
+        if (!sure && IsWordOfItsOwn(key, kind)) return false;
+        if (!added_.insert(key).second) return true;
         keys_.push_back(key);
         kinds_.push_back(kind);
+        return true;
     }
 
     std::vector<std::string> TakeKeys() { return std::move(keys_); }
     std::vector<KeyKind> TakeKinds() { return std::move(kinds_); }
 
   private:
-    // A word of its own (por, esta, e) typed alone is not a form of ours. The
-    // word list also holds the stems it accepts before a hyphen (fazê, vamo),
-    // and prose breaks lines after them (alterá-/lo), so for a stem only an
-    // unaccented word frequent on its own counts.
+    // A word of its own (por, esta, e, já) typed alone is not a form of ours.
+    // The word list also holds the stems it accepts before a hyphen (fazê,
+    // vamo), so for a stem it takes a listed word frequent on its own.
     bool IsWordOfItsOwn(const std::string& key, KeyKind kind) const {
         constexpr std::uint64_t kFrequentAlone = 20;
         const auto count = evidence_.counts.find(key);
@@ -108,7 +110,7 @@ class KeyCollector {
         const bool listed = evidence_.oldWords.count(key) != 0;
         switch (kind) {
             case KeyKind::Unaccented: return listed || frequent;
-            case KeyKind::CliticStem: return listed && frequent && WithoutDiacritics(key) == key;
+            case KeyKind::CliticStem: return listed && frequent;
             default: return false;
         }
     }
@@ -172,9 +174,12 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         keys.AddReal(real, c);
         std::vector<std::string> spelled = entry.realForms;
         spelled.push_back(entry.verb);
-        const auto stems = CliticStems(c);
-        for (const auto& stem : stems) keys.Add(stem, KeyKind::CliticStem);
-        spelled.insert(spelled.end(), stems.begin(), stems.end());
+        // Prose breaks lines after a stem (alterá-/lo), so an infinitive's
+        // stem may look like a frequent word; it is never another one.
+        if (const std::string stem = InfinitiveStem(c); keys.Add(stem, KeyKind::CliticStem, true))
+            spelled.push_back(stem);
+        for (const auto& stem : CliticStems(c))
+            if (keys.Add(stem, KeyKind::CliticStem)) spelled.push_back(stem);
         for (const auto& form : spelled) {
             const std::string plain = WithoutDiacritics(form);
             if (plain != form) keys.Add(plain, KeyKind::Unaccented);

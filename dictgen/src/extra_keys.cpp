@@ -74,25 +74,25 @@ std::vector<std::string> ParticipleInflections(const Conjugation& c) {
     return keys;
 }
 
+std::string InfinitiveStem(const Conjugation& c) {
+    const std::u32string infinitive = ToU32(c.infinitive);
+    if (infinitive.size() < 3 || infinitive.back() != U'r') return {};
+    std::u32string stem = infinitive.substr(0, infinitive.size() - 1);
+    const char32_t before = stem[stem.size() - 2];
+    if (stem.back() == U'ô') return ToUtf8(stem);
+    if (stem.back() == U'i') {
+        // atraí-lo, possuí-lo: an i after a vowel is a hiatus and keeps its
+        // accent; after gu/qu the u is silent (segui-lo).
+        const bool silentU = before == U'u' && stem.size() >= 3 &&
+                             (stem[stem.size() - 3] == U'g' || stem[stem.size() - 3] == U'q');
+        if (IsVowel(before) && !silentU) stem.back() = U'í';
+        return ToUtf8(stem);
+    }
+    return ToUtf8(StressedStem(stem));
+}
+
 std::vector<std::string> CliticStems(const Conjugation& c) {
     std::vector<std::string> keys;
-    const std::u32string infinitive = ToU32(c.infinitive);
-    if (infinitive.size() >= 3 && infinitive.back() == U'r') {
-        std::u32string stem = infinitive.substr(0, infinitive.size() - 1);
-        const char32_t before = stem[stem.size() - 2];
-        if (stem.back() == U'ô') {
-            AddOnce(keys, ToUtf8(stem));
-        } else if (stem.back() == U'i') {
-            // atraí-lo, possuí-lo: an i after a vowel is a hiatus and keeps its
-            // accent; after gu/qu the u is silent (segui-lo).
-            const bool silentU = before == U'u' && stem.size() >= 3 &&
-                                 (stem[stem.size() - 3] == U'g' || stem[stem.size() - 3] == U'q');
-            if (IsVowel(before) && !silentU) stem.back() = U'í';
-            AddOnce(keys, ToUtf8(stem));
-        } else {
-            AddOnce(keys, ToUtf8(StressedStem(stem)));
-        }
-    }
     for (const auto& future : c[Tense::Future]) {
         if (EndsWith(future, "ei") && future.size() > 3) {
             const std::string stem = future.substr(0, future.size() - 2);

@@ -27,10 +27,13 @@ std::string WithoutDiacritics(const std::string& text);
 // Feminine and plural of each participle variant in -o.
 std::vector<std::string> ParticipleInflections(const Conjugation& c);
 
-// What a form leaves before a hyphenated pronoun: the infinitive without its
-// r (amá, fazê, parti, possuí, pô), the future stem of mesoclisis when it is
-// not the infinitive (far, dir, trar), each 1st plural without its s
-// (sentemo-nos), and a form in -z without it (fê-lo, fi-lo, di-lo).
+// The infinitive without its r, as a pronoun after a hyphen leaves it (amá,
+// fazê, parti, possuí, pô); empty for an infinitive too short to have one.
+std::string InfinitiveStem(const Conjugation& c);
+
+// What other forms leave before a hyphenated pronoun: the future stem of
+// mesoclisis when it is not the infinitive (far, dir, trar), each 1st plural
+// without its s (sentemo-nos), and a form in -z without it (fê-lo, di-lo).
 std::vector<std::string> CliticStems(const Conjugation& c);
 
 // Spellings of a form before the 1990 agreement: the circumflex of -êem and

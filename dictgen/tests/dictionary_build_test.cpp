@@ -160,13 +160,16 @@ TEST(BuildEntries, AWordOfItsOwnIsNoMistypedForm) {
     evidence.oldWords = {"esta", "estê"};
     const auto built = BuildEntries(TestConjugator(), {"estar", "pôr"}, evidence);
     EXPECT_FALSE(HasKey(built, "estar", "esta"));
-    // A stem before a hyphen is in the word list too; only a frequent plain
-    // word keeps it out (por, the preposition).
-    evidence.oldWords = {"por", "pô"};
-    evidence.counts = {{"por", 6000}, {"pô", 40}};
-    const auto stems = BuildEntries(TestConjugator(), {"pôr"}, evidence);
+    // A stem before a hyphen is in the word list too; only a frequent word
+    // keeps it out (por, the preposition; já, not jaz's stem), never for the
+    // infinitive's own stem (pô).
+    evidence.oldWords = {"por", "pô", "já"};
+    evidence.counts = {{"por", 6000}, {"pô", 40}, {"já", 900}};
+    const auto stems = BuildEntries(TestConjugator(), {"pôr", "jazer"}, evidence);
     EXPECT_TRUE(HasKey(stems, "pôr", "pô"));
     EXPECT_FALSE(HasKey(stems, "pôr", "por"));
+    EXPECT_FALSE(HasKey(stems, "jazer", "já"));
+    EXPECT_FALSE(HasKey(stems, "jazer", "ja"));
 }
 
 TEST(BuildEntries, EachExtraKeyIsCountedUnderItsKind) {

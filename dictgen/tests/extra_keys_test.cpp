@@ -48,7 +48,9 @@ TEST(CliticStems, WhatEachKindOfVerbLeavesBeforeTheHyphen) {
              Case{"sentar", {"sentemo", "sentamo"}, {}},
              Case{"ir", {"vamo"}, {}},
          }) {
-        const auto keys = CliticStems(TestConjugator().Conjugate(c.verb));
+        const Conjugation conjugation = TestConjugator().Conjugate(c.verb);
+        auto keys = CliticStems(conjugation);
+        keys.push_back(InfinitiveStem(conjugation));
         for (const char* key : c.present) EXPECT_TRUE(Has(keys, key)) << c.verb << ": " << key;
         for (const char* key : c.absent) EXPECT_FALSE(Has(keys, key)) << c.verb << ": " << key;
     }
