@@ -139,7 +139,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     }
     const Owners owners = RealFormOwners(conjugated);
 
-    using Rank = std::tuple<bool, std::int64_t, int, int, std::string, std::size_t>;
+    using Rank = std::tuple<bool, std::int64_t, bool, int, int, std::string, std::size_t>;
     std::vector<Rank> ranked;
     for (std::size_t v = 0; v < conjugated.size(); ++v) {
         const std::string& verb = conjugated[v].verb;
@@ -147,7 +147,10 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         const int group = !model ? 2 : model->infinitive == verb ? 0 : 1;
         const auto frequency =
             static_cast<std::int64_t>(UnsharedFrequency(conjugated[v], owners, evidence.counts));
-        ranked.emplace_back(evidence.prefixOnly.count(verb) != 0, -frequency, group,
+        // Where prose is silent, a verb a second word list knows is the likelier.
+        const bool attested = evidence.oldWords.count(verb) != 0 ||
+                              !Pre1990Spellings(verb, evidence.oldWords).empty();
+        ranked.emplace_back(evidence.prefixOnly.count(verb) != 0, -frequency, !attested, group,
                             model ? model->order : 0, verb, v);
     }
     std::sort(ranked.begin(), ranked.end());
@@ -160,7 +163,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     const auto& oldSpellings = conjugator.paradigms().oldSpellings;
 
     for (const auto& rank : ranked) {
-        const std::size_t v = std::get<5>(rank);
+        const std::size_t v = std::get<6>(rank);
         const Conjugated& entry = conjugated[v];
         const Conjugation& c = entry.conjugation;
         std::vector<std::string> real = entry.realForms;

@@ -36,8 +36,9 @@ struct DictionaryEntries {
 // The entries in the order that decides which verb a shared key opens (the
 // writer gives a key to its first claimant after the key's own verb): a verb
 // of the word list's entries before one that only a prefix rule forms, then
-// the verb whose unshared forms are more frequent in real prose, then, for
-// what the counts cannot tell, irregular verbs in the order of irregular.txt,
+// the verb whose unshared forms are more frequent in real prose, then one the
+// older word list knows, then, for what that cannot tell, irregular verbs in
+// the order of irregular.txt,
 // their compounds, and the regular verbs alphabetically. A form the lexicon
 // gives to one verb ("preferir") is claimed by that verb alone.
 // A key that is not today's spelling of a form (clitic stem, unaccented,

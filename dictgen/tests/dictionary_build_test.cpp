@@ -137,6 +137,15 @@ TEST(BuildEntries, TheVerbRealProseUsesMoreComesFirst) {
               (std::vector<std::string>{"segar", "seguir"}));
 }
 
+TEST(BuildEntries, WhereProseIsSilentAVerbTheOlderWordListKnowsComesFirst) {
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"lambar", "lamber"})),
+              (std::vector<std::string>{"lambar", "lamber"}));
+    WordEvidence evidence;
+    evidence.oldWords = {"lamber"};
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"lambar", "lamber"}, evidence)),
+              (std::vector<std::string>{"lamber", "lambar"}));
+}
+
 TEST(BuildEntries, AVerbOnlyAPrefixRuleFormsNeverComesBeforeABaseVerb) {
     WordEvidence evidence;
     evidence.counts = {{"acabou", 900}, {"acabar", 900}};

@@ -2,8 +2,9 @@
 """Proposes the verbs of the pt_BR word list to leave out of the inventory
 (dictgen/data/spurious.txt): a verb that no second source attests (neither
 the wbrazilian nor the wportuguese word list has its infinitive) whose forms
-are other, frequent words of real prose (frequency.txt), or the unaccented
-spelling of a frequent form of another verb, while the forms only a verb has
+are other, frequent words of real prose (frequency.txt), frequent forms it
+shares with other verbs, or the unaccented spelling of a frequent form of
+another verb, while the forms only a verb has
 (infinitive, gerund, preterite, imperfect, future, conditional, imperfect
 subjunctive) show little use of it.
 
@@ -76,9 +77,12 @@ def main(lines_path, frequency_path, *wordlists):
         use = sum(counts.get(f, 0) for f in verb_only)
         evidence = []
         for form in sorted(forms):
+            # A form only this verb has, or one it shares with verbs that a
+            # second source attests (recai: recair, not recar), counts against
+            # it unless it is one of the forms only a verb can be.
             competing = accented.get(form, 0)
-            if owners[form] == {verb} or not any(o in attested for o in owners[form] - {verb}):
-                competing += counts.get(form, 0) if form not in verb_only else 0
+            if form not in verb_only:
+                competing += counts.get(form, 0)
             if competing >= MIN_COUNT and use * USE_RATIO < competing:
                 evidence.append((competing, form))
         if evidence:
