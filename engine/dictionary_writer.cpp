@@ -13,6 +13,7 @@
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
+#include "engine/lookup.h"
 #include "engine/token_list.h"
 #include "engine/unicode_text.h"
 #include "engine/windows1252.h"
@@ -87,6 +88,12 @@ struct Key {
     std::string problem;
 };
 
+// Whether some entry is searched by this key: the key itself, or, for a key
+// cut at 21 characters, any longer word that begins with it.
+bool Reachable(const std::string& key) {
+    return EntryWord(key) == key || CutToChars(EntryWord(key + "x"), kMaxVerbChars) == key;
+}
+
 Key MakeKey(std::string_view text) {
     Key key{SearchKey(text), {}};
     if (key.utf8.empty())
@@ -98,6 +105,10 @@ Key MakeKey(std::string_view text) {
     else if (key.utf8.back() == ' ')
         // The record's verb is read back trimmed, the search key is not.
         key.problem = "a chave '" + key.utf8 + "' termina em espaço ao ser cortada em 21 caracteres" +
+                      " e nenhuma pesquisa a encontraria";
+    else if (!Reachable(key.utf8))
+        // A lookup leaves out the punctuation at a word's ends.
+        key.problem = "a chave '" + key.utf8 + "' começa ou termina por pontuação" +
                       " e nenhuma pesquisa a encontraria";
     return key;
 }

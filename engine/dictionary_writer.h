@@ -34,7 +34,9 @@ struct WriteReport {
 
 // Writes <dir>/lsfbase, <dir>/pldef and <dir>/ploutros. Keys are lower-cased,
 // trimmed of outer blanks and cut to 21 characters, as a search word is; a key
-// holding "*" or a character outside Windows-1252 refuses its line.
+// holding "*" or a character outside Windows-1252, or one that no lookup
+// searches by (punctuation at its start, or at its end before the 21st
+// character), refuses its line.
 //
 // The owners of a key, in order: the lines whose own verb (token 1) is the
 // key; then the lines that list it in preferredKeys; then the other lines

@@ -20,9 +20,9 @@ constexpr platform::Twips kFirstLineY = 100;
 // What may stand around a word in running text, each as its UTF-8 bytes. A
 // whole character is matched at an end: UTF-8 lead bytes never continue
 // another character, so a match is never the tail of a longer one.
-constexpr std::array<std::string_view, 30> kOuterPunctuation = {
+constexpr std::array<std::string_view, 27> kOuterPunctuation = {
     " ", "\"", "'", ",", ".", ";", ":", "!", "?", "(", ")", "[", "]", "{", "}", "-",
-    "«", "»", "‹", "›", "“", "”", "‘", "’", "„", "‚", "…", "–", "—", "\u2011",
+    "«", "»", "‹", "›", "“", "”", "‘", "’", "„", "‚", "…",
 };
 
 std::string_view StripOuter(std::string_view text) {

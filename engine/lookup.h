@@ -26,9 +26,10 @@ inline constexpr std::string_view kNotFoundAdvice = "Verifique grafia, plurais o
 
 // The word an entry is searched by, not yet cut to 21 characters: lower case,
 // without the blanks and the punctuation at its two ends (quotes " “ ” ‘ ’ '
-// « » ‹ › „, , . ; : ! ?, brackets ( ) [ ] { }, hyphens and dashes - – —,
-// the ellipsis …). Punctuation inside the word stays. A huge entry costs what
-// its ends and its first characters cost.
+// « » ‹ › „ ‚, the marks , . ; : ! ?, brackets ( ) [ ] { }, the hyphen -, the
+// ellipsis …). Punctuation inside the word stays ("d'água", "fazê-lo"); tabs
+// and dashes (– —) are no punctuation here. A huge entry costs what its ends
+// and its first characters cost.
 std::string EntryWord(std::string_view text);
 
 // What a lookup of one entry found.

@@ -144,6 +144,8 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
          "amar",
          "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
         {{"amar xp \xFF", {}}, "amar", "não é UTF-8 válido"},
+        {{"amar xp amo", {"amo-"}}, "amar", "a chave 'amo-' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
+        {{"amar xp amo", {"«amo"}}, "amar", "a chave '«amo' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
     };
     std::vector<PlainEntry> entries = {{"abrir xp abro", {}}};
     for (const Case& c : cases) entries.push_back(c.entry);
@@ -158,6 +160,13 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
         EXPECT_EQ(report.refused[i].entry, i + 1);
     }
     EXPECT_EQ(LineFor(dir.path().string(), "amo"), std::nullopt);
+}
+
+TEST(WriteDictionary, AKeyCutAfterAHyphenIsFoundByTheLongerWord) {
+    TempDir dir;
+    const std::string key = "inconstitucionalizar-se";  // cut to "...izar-"
+    ASSERT_TRUE(WriteDictionary({{"inconstitucionalizar xp", {key}}}, dir.path().string()).refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), key), "inconstitucionalizar xp");
 }
 
 TEST(WriteDictionary, AcceptsExactlyAHundredTokens) {
