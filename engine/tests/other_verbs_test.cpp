@@ -193,19 +193,22 @@ TEST_F(OtherVerbsTest, ManyOthersWrapLikeTheFormsAndTheBandCoversEveryLine) {
 
 TEST_F(OtherVerbsTest, WithoutTheThirdFileEverythingIsAsBefore) {
     Build(kFuiVerbs);
-    std::filesystem::remove(dir.path() / "ploutros");
+    // The same pair beside no third file (an open file cannot be removed on Windows).
+    TempDir pair;
+    pair.Write("pldef", dir.Read("pldef"));
+    pair.Write("lsfbase", dir.Read("lsfbase"));
     Dictionary twoFiles;
-    twoFiles.OpenIndex(dir.File("pldef"));
-    twoFiles.OpenData(dir.File("lsfbase"));
-    EXPECT_NO_THROW(twoFiles.OpenOthers(dir.File("ploutros")));
+    twoFiles.OpenIndex(pair.File("pldef"));
+    twoFiles.OpenData(pair.File("lsfbase"));
+    EXPECT_NO_THROW(twoFiles.OpenOthers(pair.File("ploutros")));
     const LookupAnswer answer = AnswerLookup(twoFiles, "fui");
     EXPECT_EQ(answer.verbs.size(), 1u);
     EXPECT_FALSE(answer.damage.has_value());
     EXPECT_EQ(Show(answer), "Verbo conjugado: SER\nPresente\nsou és é\n");
     // Never opened at all: the same.
     Dictionary unopened;
-    unopened.OpenIndex(dir.File("pldef"));
-    unopened.OpenData(dir.File("lsfbase"));
+    unopened.OpenIndex(pair.File("pldef"));
+    unopened.OpenData(pair.File("lsfbase"));
     EXPECT_EQ(Show(AnswerLookup(unopened, "fui")), "Verbo conjugado: SER\nPresente\nsou és é\n");
 }
 
