@@ -36,8 +36,7 @@ int CompareAt(const IndexFile& index, std::int64_t number, std::string_view key,
     const auto verb = RecordVerbBytes(found.record.view());
     // Without a "*" the search cannot tell which way to go on.
     if (!verb) {
-        throw DictionaryDamage(index.path(), "registro " + std::to_string(number),
-                               "não tem \"*\"");
+        throw DictionaryDamage(index.path(), "registro " + std::to_string(number), "não tem \"*\"");
     }
     return CompareWithVerb(key, *verb);
 }

@@ -21,8 +21,8 @@ constexpr platform::Twips kFirstLineY = 100;
 // whole character is matched at an end: UTF-8 lead bytes never continue
 // another character, so a match is never the tail of a longer one.
 constexpr std::array<std::string_view, 27> kOuterPunctuation = {
-    " ", "\"", "'", ",", ".", ";", ":", "!", "?", "(", ")", "[", "]", "{", "}", "-",
-    "«", "»", "‹", "›", "“", "”", "‘", "’", "„", "‚", "…",
+    " ", "\"", "'", ",", ".", ";", ":", "!", "?", "(", ")", "[", "]", "{",
+    "}", "-",  "«", "»", "‹", "›", "“", "”", "‘", "’", "„", "‚", "…",
 };
 
 std::string_view StripOuter(std::string_view text) {
@@ -108,16 +108,16 @@ std::vector<TokenList> ReadOtherVerbs(Dictionary& dictionary, std::string_view k
     for (const FoundRecord& found : SearchAll(*others, key)) {
         const std::int64_t position = CheckedPosition(*others, dictionary.data(), found);
         if (std::find(seen.begin(), seen.end(), position) != seen.end()) {
-            throw DictionaryDamage(others->path(), "registro " + std::to_string(found.number),
-                                   "a linha da posição " + std::to_string(position) +
-                                       " já foi dada para esta chave");
+            throw DictionaryDamage(
+                others->path(), "registro " + std::to_string(found.number),
+                "a linha da posição " + std::to_string(position) + " já foi dada para esta chave");
         }
         seen.push_back(position);
         TokenList tokens = ReadTokens(*dictionary.data(), position);
         if (tokens.count == 0 || tokens[1].empty()) {
-            throw DictionaryDamage(others->path(), "registro " + std::to_string(found.number),
-                                   "a linha da posição " + std::to_string(position) +
-                                       " não começa por um verbo");
+            throw DictionaryDamage(
+                others->path(), "registro " + std::to_string(found.number),
+                "a linha da posição " + std::to_string(position) + " não começa por um verbo");
         }
         verbs.push_back(std::move(tokens));
     }
@@ -143,9 +143,7 @@ LookupAnswer FoundAnswer(Dictionary& dictionary, std::string_view key, const Fou
 
 }  // namespace
 
-std::string EntryWord(std::string_view text) {
-    return NormaliseWord(EntryHead(StripOuter(text)));
-}
+std::string EntryWord(std::string_view text) { return NormaliseWord(EntryHead(StripOuter(text))); }
 
 LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
     const std::string word = EntryWord(entry);

@@ -1,9 +1,9 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
-#include <stdexcept>
 
 #include "engine/data_file.h"
 #include "engine/file_names.h"
@@ -160,8 +160,7 @@ std::optional<std::size_t> CheckOthers(const std::string& dir) {
             const auto own = engine::SearchIndex(index, *verb);
             if (!own) throw Fault(where + ": a chave \"" + *verb + "\" não está em " + pldef);
             named.assign({{*engine::RecordPosition(own->record.view()),
-                           "a linha do registro " + std::to_string(own->number) + " de " +
-                               pldef}});
+                           "a linha do registro " + std::to_string(own->number) + " de " + pldef}});
         }
         previous = *verb;
         const std::int64_t position = *engine::RecordPosition(record.view());

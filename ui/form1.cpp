@@ -87,7 +87,8 @@ void Form1::Form_Load() {
     // changed still finds the dictionary beside the program.
     Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, "pldef")); });
     Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, "lsfbase")); });
-    Skip([&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, engine::kOthersFileName)); });
+    // The third file, the other verbs of shared forms, is optional.
+    Skip([&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, "ploutros")); });
 
     float t0 = 0;
     Skip([&] { s_.form2.Show(); });

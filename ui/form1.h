@@ -1,8 +1,9 @@
 #pragma once
 // The main window's handlers: start-up, resize, the search entry, the three
 // picture-box buttons with their hover highlighting, the drag bar, the result
-// pane's scrolling and its line of other verbs, the menu commands and shutdown. The capture and the tray
-// handlers are the capture library's; this class hands their events on.
+// pane's scrolling and its line of other verbs, the menu commands and
+// shutdown. The capture and the tray handlers are the capture library's; this
+// class hands their events on.
 #include <cstdint>
 #include <functional>
 

@@ -59,7 +59,8 @@ TEST(SearchAll, ReadsALowerBoundSearchAndTheRunAfterIt) {
     std::vector<std::string> keys;
     for (int i = 0; i < 1000; ++i) {
         std::string key = "k";
-        for (int n = i; n > 0 || key.size() == 1; n /= 10) key.insert(1, 1, static_cast<char>('a' + n % 10));
+        for (int n = i; n > 0 || key.size() == 1; n /= 10)
+            key.insert(1, 1, static_cast<char>('a' + n % 10));
         // Every fifth key three times over.
         for (int copy = 0; copy < (i % 5 == 0 ? 3 : 1); ++copy) keys.push_back(key);
     }
@@ -72,7 +73,8 @@ TEST(SearchAll, ReadsALowerBoundSearchAndTheRunAfterIt) {
     for (const std::string& key : std::set<std::string>(keys.begin(), keys.end())) {
         const std::uint64_t before = index.reads();
         const auto found = SearchAll(index, key);
-        ASSERT_EQ(found.size(), static_cast<std::size_t>(std::count(keys.begin(), keys.end(), key))) << key;
+        ASSERT_EQ(found.size(), static_cast<std::size_t>(std::count(keys.begin(), keys.end(), key)))
+            << key;
         ASSERT_LE(index.reads() - before, bound + found.size() + 1) << key;
     }
 }
@@ -128,13 +130,15 @@ TEST_F(OtherVerbsTest, AFormOfSeveralVerbsNamesTheOthersUnderTheTitleInGreen) {
     ASSERT_EQ(answer.kind, LookupAnswer::Kind::Found);
     ASSERT_EQ(answer.verbs.size(), 3u);
     EXPECT_FALSE(answer.damage.has_value());
-    EXPECT_EQ(Show(answer), "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
+    EXPECT_EQ(Show(answer),
+              "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
 
     // The title where it always was, the others one line lower, the rest moved down by one line.
     const auto prints = pane.Prints();
     const float step = platform::FakePictureBox::kDefaultTextHeight + kLineGap;
     ASSERT_EQ(prints.size(), 4u);
-    EXPECT_EQ(std::tuple(prints[0].x, prints[0].y, prints[0].colour), std::tuple(50.0f, 100.0f, 0u));
+    EXPECT_EQ(std::tuple(prints[0].x, prints[0].y, prints[0].colour),
+              std::tuple(50.0f, 100.0f, 0u));
     EXPECT_EQ(std::tuple(prints[1].x, prints[1].y, prints[1].colour),
               std::tuple(50.0f, 100.0f + step, kOtherVerbsColour));
     EXPECT_EQ(prints[2].y, 100.0f + 2 * step);
@@ -147,13 +151,15 @@ TEST_F(OtherVerbsTest, AFormOfSeveralVerbsNamesTheOthersUnderTheTitleInGreen) {
     EXPECT_NE(kOtherVerbsColour, 0u);
 
     // Through LookUpVerb, as the tool and the first show of the window.
-    EXPECT_EQ(LookUp("FUI"), "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
+    EXPECT_EQ(LookUp("FUI"),
+              "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
 }
 
 TEST_F(OtherVerbsTest, EachVerbInTurnNamesTheOthersStartingWithTheNext) {
     Build(kFuiVerbs);
     const LookupAnswer answer = AnswerLookup(dictionary, "fui");
-    EXPECT_EQ(Show(answer, 1), "Verbo conjugado: IR\nTambém forma de: FUIR, SER\nPresente\nvou vais vai\n");
+    EXPECT_EQ(Show(answer, 1),
+              "Verbo conjugado: IR\nTambém forma de: FUIR, SER\nPresente\nvou vais vai\n");
     EXPECT_EQ(Show(answer, 2), "Verbo conjugado: FUIR\nTambém forma de: SER, IR\nPresente\nfuo\n");
     EXPECT_EQ(Show(answer, 3), Show(answer, 0));  // after the last, the first again
     // Two verbs: each names the other.
@@ -165,7 +171,8 @@ TEST_F(OtherVerbsTest, EachVerbInTurnNamesTheOthersStartingWithTheNext) {
 
 TEST_F(OtherVerbsTest, AFormOfOneVerbAndAReportHaveNoSuchLine) {
     Build(kFuiVerbs);
-    EXPECT_EQ(Show(AnswerLookup(dictionary, "ir")), "Verbo conjugado: IR\nPresente\nvou vais vai\n");
+    EXPECT_EQ(Show(AnswerLookup(dictionary, "ir")),
+              "Verbo conjugado: IR\nPresente\nvou vais vai\n");
     EXPECT_FALSE(band.has_value());
     EXPECT_EQ(AnswerLookup(dictionary, "ir").verbs.size(), 1u);
     Show(AnswerLookup(dictionary, "zebra"));
@@ -174,7 +181,8 @@ TEST_F(OtherVerbsTest, AFormOfOneVerbAndAReportHaveNoSuchLine) {
 
 TEST_F(OtherVerbsTest, ManyOthersWrapLikeTheFormsAndTheBandCoversEveryLine) {
     std::vector<PlainEntry> entries;
-    for (const char* verb : {"abcdefghijklmnopqr", "bcdefghijklmnopqrs", "cdefghijklmnopqrst", "defghijklmnopqrstu"}) {
+    for (const char* verb :
+         {"abcdefghijklmnopqr", "bcdefghijklmnopqrs", "cdefghijklmnopqrst", "defghijklmnopqrstu"}) {
         entries.push_back({std::string(verb) + " xp", {"comum"}});
     }
     Build(entries);
@@ -214,15 +222,16 @@ TEST_F(OtherVerbsTest, WithoutTheThirdFileEverythingIsAsBefore) {
 
 TEST_F(OtherVerbsTest, TheRetriedKeyIsTheOneWhoseOthersAreNamed) {
     Build({{"fazer xp faço", {"fazê"}}, {"fazar xp fazo", {"fazê"}}});
-    EXPECT_EQ(LookUp("fazê-lo"), "Verbo conjugado: FAZER\nTambém forma de: FAZAR\nPresente\nfaço\n");
+    EXPECT_EQ(LookUp("fazê-lo"),
+              "Verbo conjugado: FAZER\nTambém forma de: FAZAR\nPresente\nfaço\n");
 }
 
 // What each damaged third file gives: the conjugation, with or without the
 // other verbs' line, and whether the lookup noted the damage.
 struct OthersRow {
     std::string fault;
-    bool line;     // the others' line is shown
-    bool damage;   // the answer carries the third file's damage
+    bool line;            // the others' line is shown
+    bool damage;          // the answer carries the third file's damage
     std::string problem;  // part of the damage's text
 };
 
@@ -233,7 +242,8 @@ const std::vector<OthersRow>& OthersRows() {
         {"others-position-zero", false, true, "registro 2: posição 0 fora de lsfbase"},
         {"others-position-beyond-lsfbase", false, true, "registro 2: posição 91 fora de lsfbase"},
         {"others-position-mid-line", false, true, "posição 33: não é o início de uma linha"},
-        {"others-position-of-the-index-line", false, true, "registro 1: a linha da posição 1 já foi dada"},
+        {"others-position-of-the-index-line", false, true,
+         "registro 1: a linha da posição 1 já foi dada"},
         {"others-line-given-twice", false, true, "registro 2: a linha da posição 27 já foi dada"},
         // A stray key after the right ones leaves them whole.
         {"others-key-not-in-index", true, false, ""},
@@ -264,7 +274,9 @@ TEST(DamagedOthers, TheHealthySetNamesBothOthers) {
     ShadeState shade;
     platform::FakePictureBox pane;
     ShowAnswer(AnswerLookup(dictionary, "ama"), 0, pane, shade);
-    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nINDICATIVO\nPresente\namo amas ama\n");
+    EXPECT_EQ(pane.PrintedText(),
+              "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nINDICATIVO\nPresente\namo "
+              "amas ama\n");
 }
 
 class DamagedOthersTest : public ::testing::TestWithParam<OthersRow> {};
@@ -279,7 +291,8 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
     try {
         dictionary.OpenOthers(dir.File("ploutros"));
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(dir.File("ploutros")), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(dir.File("ploutros")), std::string::npos)
+            << error.what();
     }
     ShadeState shade;
     platform::FakePictureBox pane;
@@ -288,15 +301,18 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
     ASSERT_EQ(answer.kind, LookupAnswer::Kind::Found);
     ShowAnswer(answer, 0, pane, shade);
     const std::string others = row.line ? "Também forma de: BEBER, PARTIR\n" : "";
-    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: AMAR\n" + others + "INDICATIVO\nPresente\namo amas ama\n");
+    EXPECT_EQ(pane.PrintedText(),
+              "Verbo conjugado: AMAR\n" + others + "INDICATIVO\nPresente\namo amas ama\n");
     EXPECT_EQ(answer.damage.has_value(), row.damage);
     if (answer.damage) {
-        EXPECT_NE(std::string(answer.damage->what()).find(row.problem), std::string::npos) << answer.damage->what();
+        EXPECT_NE(std::string(answer.damage->what()).find(row.problem), std::string::npos)
+            << answer.damage->what();
     }
     // Words of one verb are untouched.
     ASSERT_NO_THROW(answer = AnswerLookup(dictionary, "beber"));
     ShowAnswer(answer, 0, pane, shade);
-    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: BEBER\nINDICATIVO\nPresente\nbebo bebes bebe\n");
+    EXPECT_EQ(pane.PrintedText(),
+              "Verbo conjugado: BEBER\nINDICATIVO\nPresente\nbebo bebes bebe\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DamagedOthersTest, ::testing::ValuesIn(OthersRows()),
