@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/dictionary_writer.h"
 #include "engine/line_coding.h"
@@ -35,12 +36,12 @@ struct Folder {
     }
 };
 
-BenchDictionary Build(std::size_t records) {
+BenchDictionary Build(std::size_t records, bool sharedForms) {
     static std::vector<std::unique_ptr<Folder>> folders;
     folders.push_back(std::make_unique<Folder>());
     Folder& folder = *folders.back();
     folder.path = std::filesystem::temp_directory_path() /
-                  ("lusaflex-bench-" + std::to_string(records) + "-" +
+                  ("lusaflex-bench-" + std::to_string(records) + (sharedForms ? "-shared-" : "-") +
                    std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder.path);
 
@@ -61,6 +62,14 @@ BenchDictionary Build(std::size_t records) {
         entries.push_back(std::move(entry));
     }
     dictionary.sampleLine = entries.front().line;
+    if (sharedForms) {
+        for (std::size_t e = 0; e + 1 < entries.size(); ++e) {
+            if (entries[e + 1].extraKeys.empty()) continue;
+            entries[e].extraKeys.push_back(entries[e + 1].extraKeys.front());
+            dictionary.shared.push_back(entries[e + 1].extraKeys.front());
+        }
+        std::shuffle(dictionary.shared.begin(), dictionary.shared.end(), std::mt19937(44));
+    }
     const auto report = engine::WriteDictionary(entries, dictionary.dir);
     if (!report.refused.empty() || report.records != records) {
         throw std::runtime_error("bench dictionary: unexpected refusals or record count");
@@ -70,6 +79,7 @@ BenchDictionary Build(std::size_t records) {
         dictionary.keys.insert(dictionary.keys.end(), e.extraKeys.begin(), e.extraKeys.end());
     }
     std::sort(dictionary.keys.begin(), dictionary.keys.end());
+    dictionary.keys.erase(std::unique(dictionary.keys.begin(), dictionary.keys.end()), dictionary.keys.end());
     // "w" is in no generated word: each of these falls between two keys.
     for (std::size_t i = 0; i < dictionary.keys.size(); i += 97) {
         dictionary.missing.push_back(dictionary.keys[i] + "w");
@@ -81,10 +91,11 @@ BenchDictionary Build(std::size_t records) {
 
 }  // namespace
 
-const BenchDictionary& DictionaryWithRecords(std::size_t records) {
-    static std::map<std::size_t, BenchDictionary> built;
-    auto it = built.find(records);
-    if (it == built.end()) it = built.emplace(records, Build(records)).first;
+const BenchDictionary& DictionaryWithRecords(std::size_t records, bool sharedForms) {
+    static std::map<std::pair<std::size_t, bool>, BenchDictionary> built;
+    const auto key = std::pair(records, sharedForms);
+    auto it = built.find(key);
+    if (it == built.end()) it = built.emplace(key, Build(records, sharedForms)).first;
     return it->second;
 }
 

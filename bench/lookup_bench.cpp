@@ -1,5 +1,7 @@
 // One lookup, found and not found, on a 16,000- and a 1,000,000-record index,
-// against the floor of the same reads; one decode; one rendering.
+// against the floor of the same reads; one decode; one rendering. And the new
+// paths of a lookup: a form of two verbs (the third file searched, a second
+// line read, the other verb named) and a clitic form retried by its stem.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_dictionary.h"
@@ -72,6 +74,51 @@ void WholeLookUpVerb(benchmark::State& state, bool found) {
         pane.ClearEvents();
     }
 }
+
+// A form of two verbs as the window shows it: pldef's search and line, the
+// third file's lower-bound search and the other verb's line, the rendering.
+void BM_LookUpVerbTwoVerbs(benchmark::State& state) {
+    const BenchDictionary& d = DictionaryWithRecords(static_cast<std::size_t>(state.range(0)), true);
+    engine::Dictionary dictionary;
+    dictionary.OpenIndex(d.dir + "/pldef");
+    dictionary.OpenData(d.dir + "/lsfbase");
+    dictionary.OpenOthers(d.dir + "/ploutros");
+    engine::ShadeState shade;
+    shade.colourDepth = 24;
+    platform::FakePictureBox pane;
+    platform::FakeTextBox text;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        text.SetText(d.shared[i++ % d.shared.size()]);
+        engine::LookUpVerb(text, pane, shade, dictionary);
+        pane.ClearEvents();
+    }
+    state.counters["others_reads"] = benchmark::Counter(
+        static_cast<double>(dictionary.others()->reads()), benchmark::Counter::kAvgIterations);
+}
+
+// A word found only by its part before the hyphen ("fazê-lo"): two searches.
+void BM_LookUpVerbRetried(benchmark::State& state) {
+    const BenchDictionary& d = DictionaryWithRecords(static_cast<std::size_t>(state.range(0)));
+    engine::Dictionary dictionary;
+    dictionary.OpenIndex(d.dir + "/pldef");
+    dictionary.OpenData(d.dir + "/lsfbase");
+    engine::ShadeState shade;
+    shade.colourDepth = 24;
+    platform::FakePictureBox pane;
+    platform::FakeTextBox text;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        text.SetText(d.keys[i++ % d.keys.size()] + "-lo");
+        engine::LookUpVerb(text, pane, shade, dictionary);
+        pane.ClearEvents();
+    }
+    state.counters["index_reads"] = benchmark::Counter(
+        static_cast<double>(dictionary.index()->reads()), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_LookUpVerbTwoVerbs)->Arg(16'000)->Arg(1'000'000);
+BENCHMARK(BM_LookUpVerbRetried)->Arg(16'000)->Arg(1'000'000);
 
 void BM_EngineFound(benchmark::State& s) { EngineSearch(s, true); }
 void BM_EngineNotFound(benchmark::State& s) { EngineSearch(s, false); }

@@ -17,8 +17,17 @@ void Dictionary::OpenIndex(const std::string& path) {
 
 void Dictionary::OpenData(const std::string& path) { data_ = std::make_unique<DataFile>(path); }
 
+void Dictionary::OpenOthers(const std::string& path) {
+    others_.reset();
+    othersUnreadable_ = true;
+    others_ = std::make_unique<IndexFile>(path);
+    othersUnreadable_ = false;
+}
+
 IndexFile* Dictionary::index() { return index_.get(); }
 
 DataFile* Dictionary::data() { return data_.get(); }
+
+IndexFile* Dictionary::others() { return others_.get(); }
 
 }  // namespace lusaflex::engine

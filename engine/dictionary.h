@@ -1,6 +1,9 @@
 #pragma once
-// The two dictionary files held open for the whole run: the index pldef
-// (file 1, 30-byte records read by number) and the data file lsfbase (file 2).
+// The dictionary files held open for the whole run: the index pldef (file 1,
+// 30-byte records read by number), the data file lsfbase (file 2) and the
+// optional third file ploutros, the other verbs of keys that belong to several
+// (records like pldef's, sorted the same way, a key repeated once per other
+// verb).
 #include <memory>
 #include <string>
 
@@ -22,17 +25,26 @@ class Dictionary {
     void OpenIndex(const std::string& path);
     // Opens the data file; throws std::runtime_error naming the file on failure.
     void OpenData(const std::string& path);
+    // Opens the third file. A missing one means no key has other verbs; one
+    // that exists but cannot be read throws std::runtime_error naming it, and
+    // lookups then show their verbs without the others' line.
+    void OpenOthers(const std::string& path);
 
     IndexFile* index();  // nullptr until opened
     DataFile* data();    // nullptr until opened
+    IndexFile* others();  // nullptr until opened; empty when missing
     // True after OpenIndex failed: an index that exists but cannot be read is
     // damage to report, not an empty index.
     bool indexUnreadable() const { return indexUnreadable_; }
+    // True after OpenOthers failed: a third file that exists but cannot be read.
+    bool othersUnreadable() const { return othersUnreadable_; }
 
   private:
     std::unique_ptr<IndexFile> index_;
     bool indexUnreadable_ = false;
     std::unique_ptr<DataFile> data_;
+    std::unique_ptr<IndexFile> others_;
+    bool othersUnreadable_ = false;
 };
 
 }  // namespace lusaflex::engine

@@ -7,10 +7,13 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
+#include "engine/lookup.h"
 #include "engine/token_list.h"
 #include "engine/unicode_text.h"
 #include "engine/windows1252.h"
@@ -85,6 +88,12 @@ struct Key {
     std::string problem;
 };
 
+// Whether some entry is searched by this key: the key itself, or, for a key
+// cut at 21 characters, any longer word that begins with it.
+bool Reachable(const std::string& key) {
+    return EntryWord(key) == key || CutToChars(EntryWord(key + "x"), kMaxVerbChars) == key;
+}
+
 Key MakeKey(std::string_view text) {
     Key key{SearchKey(text), {}};
     if (key.utf8.empty())
@@ -97,19 +106,35 @@ Key MakeKey(std::string_view text) {
         // The record's verb is read back trimmed, the search key is not.
         key.problem = "a chave '" + key.utf8 + "' termina em espaço ao ser cortada em 21 caracteres" +
                       " e nenhuma pesquisa a encontraria";
+    else if (!Reachable(key.utf8))
+        // A lookup leaves out the punctuation at a word's ends.
+        key.problem = "a chave '" + key.utf8 + "' começa ou termina por pontuação" +
+                      " e nenhuma pesquisa a encontraria";
     return key;
 }
 
-// The line's own key first, then its extra keys; the first problem, if any.
-std::string CollectKeys(const std::string& verb, const std::vector<std::string>& extraKeys,
-                        std::vector<std::string>& keys) {
+// How strongly a line claims a key; a lower rank comes first among its owners.
+enum class Claim { OwnVerb = 0, Preferred = 1, Listed = 2 };
+
+struct ClaimedKey {
+    std::string utf8;
+    Claim claim;
+};
+
+// The line's own key, its preferred keys, then its extra keys; the first
+// problem, if any.
+std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
+                        std::vector<ClaimedKey>& keys) {
     Key own = MakeKey(verb);
     if (!own.problem.empty()) return own.problem;
-    keys.push_back(std::move(own.utf8));
-    for (const std::string& text : extraKeys) {
-        Key key = MakeKey(text);
-        if (!key.problem.empty()) return key.problem;
-        keys.push_back(std::move(key.utf8));
+    keys.push_back({std::move(own.utf8), Claim::OwnVerb});
+    for (const auto& [texts, claim] : {std::pair{&entry.preferredKeys, Claim::Preferred},
+                                       std::pair{&entry.extraKeys, Claim::Listed}}) {
+        for (const std::string& text : *texts) {
+            Key key = MakeKey(text);
+            if (!key.problem.empty()) return key.problem;
+            keys.push_back({std::move(key.utf8), claim});
+        }
     }
     return {};
 }
@@ -150,20 +175,24 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& b
 WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::string& dir) {
     WriteReport report;
     std::string data;
-    // key -> (position, claimed by its own verb)
-    struct Claim {
+    // key -> its owners: (claim, input order of the line, position of its line)
+    struct Owner {
+        Claim claim;
+        std::size_t entry;
         std::int64_t position;
-        bool ownVerb;
+        bool operator<(const Owner& other) const {
+            return std::tie(claim, entry) < std::tie(other.claim, other.entry);
+        }
     };
-    std::map<std::string, Claim> claims;  // UTF-8 order is code point order
+    std::map<std::string, std::vector<Owner>> owners;  // UTF-8 order is code point order
 
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const PlainEntry& entry = entries[e];
         const std::string verb = VerbOf(entry.line);
         Coded coded = CodeLine(entry.line);
-        std::vector<std::string> keys;
+        std::vector<ClaimedKey> keys;
         std::string problem = coded.problem;
-        if (problem.empty()) problem = CollectKeys(verb, entry.extraKeys, keys);
+        if (problem.empty()) problem = CollectKeys(verb, entry, keys);
         const auto position = static_cast<std::int64_t>(data.size()) + 1;
         if (problem.empty() && position > kMaxPosition) {
             problem = "a posição " + std::to_string(position) +
@@ -176,21 +205,40 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         data += coded.stored;
         data += "\r\n";
         ++report.lines;
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            const bool own = k == 0;
-            auto [it, inserted] = claims.try_emplace(keys[k], Claim{position, own});
-            if (!inserted && own && !it->second.ownVerb) it->second = Claim{position, true};
+        for (ClaimedKey& key : keys) {
+            std::vector<Owner>& list = owners[std::move(key.utf8)];
+            // A line that claims a key twice owns it once, by its strongest claim.
+            if (!list.empty() && list.back().entry == e) {
+                list.back().claim = std::min(list.back().claim, key.claim);
+            } else {
+                list.push_back({key.claim, e, position});
+            }
         }
     }
 
     std::string index;
-    index.reserve(claims.size() * IndexRecord::kSize);
-    for (const auto& [key, claim] : claims) index += IndexRecordBytes(key, claim.position);
-    report.records = claims.size();
+    std::string others;
+    index.reserve(owners.size() * IndexRecord::kSize);
+    for (auto& [key, list] : owners) {
+        std::stable_sort(list.begin(), list.end());
+        index += IndexRecordBytes(key, list.front().position);
+        for (std::size_t o = 1; o < list.size(); ++o) {
+            others += IndexRecordBytes(key, list[o].position);
+            ++report.others;
+        }
+    }
+    report.records = owners.size();
 
     const std::filesystem::path folder(dir);
+    // No third file of an earlier build may outlive this one, even when a
+    // later step fails: it would name lines of another lsfbase.
+    const std::filesystem::path othersPath = folder / "ploutros";
+    std::error_code error;
+    std::filesystem::remove(othersPath, error);
+    if (error) throw std::runtime_error(othersPath.string() + ": não foi possível remover");
     WriteFileAtomically(folder / "lsfbase", data);
     WriteFileAtomically(folder / "pldef", index);
+    if (!others.empty()) WriteFileAtomically(othersPath, others);
     return report;
 }
 

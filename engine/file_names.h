@@ -7,6 +7,12 @@
 
 namespace lusaflex::engine {
 
+// The dictionary files, in the program's directory: the index, the data file
+// and the optional third file with the other verbs of shared keys.
+inline constexpr std::string_view kIndexFileName = "pldef";
+inline constexpr std::string_view kDataFileName = "lsfbase";
+inline constexpr std::string_view kOthersFileName = "ploutros";
+
 #ifdef _WIN32
 inline constexpr char kPathSeparator = '\\';
 #else

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/index_file.h"
 
@@ -27,5 +28,12 @@ struct FoundRecord {
 // record count. Throws DictionaryDamage for a visited record without "*",
 // since the search cannot tell which way to go from it.
 std::optional<FoundRecord> SearchIndex(const IndexFile& index, std::string_view key);
+
+// Every record of key in an index whose keys may repeat (the third file,
+// ploutros), in file order: a lower-bound binary search over the whole
+// records, then the consecutive records while they hold key. At most
+// ceil(log2(records + 1)) + matches + 1 reads. Throws DictionaryDamage as
+// SearchIndex does.
+std::vector<FoundRecord> SearchAll(const IndexFile& index, std::string_view key);
 
 }  // namespace lusaflex::engine

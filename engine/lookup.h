@@ -1,9 +1,19 @@
 #pragma once
 // The one lookup operation: reads the search entry, writes the result pane.
+// It comes in two halves: AnswerLookup searches the dictionary and answers
+// with data (the verbs found, not found, damage), ShowAnswer prints one
+// answer into the pane. LookUpVerb runs both, showing the first verb.
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dictionary.h"
+#include "engine/dictionary_damage.h"
+#include "engine/render.h"
 #include "engine/shade.h"
+#include "engine/token_list.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
 
@@ -11,6 +21,67 @@ namespace lusaflex::engine {
 
 // The first line of the pane when the dictionary files are damaged.
 inline constexpr std::string_view kDamagedReport = "Dicionário danificado!";
+inline constexpr std::string_view kNotFoundReport = "Palavra não encontrada!";
+inline constexpr std::string_view kNotFoundAdvice = "Verifique grafia, plurais ou derivações.";
+
+// The word an entry is searched by, not yet cut to 21 characters: lower case,
+// without the blanks and the punctuation at its two ends (quotes " “ ” ‘ ’ '
+// « » ‹ › „ ‚, the marks , . ; : ! ?, brackets ( ) [ ] { }, the hyphen -, the
+// ellipsis …). Punctuation inside the word stays ("d'água", "fazê-lo"); tabs
+// and dashes (– —) are no punctuation here. A huge entry costs what its ends
+// and its first characters cost.
+std::string EntryWord(std::string_view text);
+
+// What a lookup of one entry found.
+struct LookupAnswer {
+    enum class Kind {
+        Ignored,   // nothing to look up: the pane is left as it is
+        NotFound,  // the two-line not-found report
+        Found,     // verbs holds at least one verb
+        Damaged,   // damage says what is wrong; the pane says so
+    };
+    Kind kind = Kind::Ignored;
+    // Found: the verbs the searched key belongs to, each as its data line's
+    // tokens: the index's own verb first, then the others of the third file
+    // in its order.
+    std::vector<TokenList> verbs;
+    // Damaged: the fault that stopped the lookup. Found: a fault of the third
+    // file met on the way; its verbs are then left out (verbs holds only the
+    // first) and the conjugation is shown without the others' line.
+    std::optional<DictionaryDamage> damage;
+};
+
+// Searches the dictionary for the entry's word:
+//   - no character: Ignored, nothing read;
+//   - cut to 21 characters and searched in pldef (binary search, at most
+//     floor(log2 n) + 1 records read);
+//   - not found and holding a hyphen ("fazê-lo", "dir-te-ei"): searched again
+//     by its part before the first hyphen; at most twice the reads of one
+//     search;
+//   - still not found: NotFound, or Ignored for a word of one character (a
+//     one-character word is looked up only when it is a key);
+//   - found: the verb's line, then the key's records in the third file and
+//     their lines.
+// Never throws for a damaged dictionary.
+LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry);
+
+// The "Também forma de: ..." line(s) shown under the title of verb `shown`:
+// the other verbs in the order of a round that starts after it (so the first
+// one named is the one a click shows next), or nothing for a single verb.
+std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, std::size_t shown);
+
+// Clears and shades the pane and prints verbs[shown] (shown taken modulo the
+// count) with the other verbs named under its title; returns where that line
+// went, nothing when there is no other verb. No verbs: the pane is left alone.
+std::optional<PaneBand> ShowVerb(const std::vector<TokenList>& verbs, std::size_t shown,
+                                 platform::PictureBox& Picture2, ShadeState& shade);
+
+// Prints the answer into the pane as LookUpVerb always has: clears and shades
+// it, then the report, the damage or the conjugation of verbs[shown] with the
+// other verbs named under its title. An Ignored answer leaves the pane alone.
+// Returns where the other verbs' line(s) were printed, if they were.
+std::optional<PaneBand> ShowAnswer(const LookupAnswer& answer, std::size_t shown,
+                                   platform::PictureBox& Picture2, ShadeState& shade);
 
 // Normalises Text1's word, clears and shades Picture2, searches the index on
 // disk and prints either the conjugation or the not-found report. A damaged

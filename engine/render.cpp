@@ -13,13 +13,22 @@ void FlushLine(platform::PictureBox& pane, std::string& lineBuffer) {
     pane.SetForeColor(0);
 }
 
-void RenderConjugation(const TokenList& tokens, platform::PictureBox& pane) {
+std::optional<PaneBand> RenderConjugation(const TokenList& tokens, platform::PictureBox& pane,
+                                          std::span<const std::string> otherVerbs) {
     std::string lineBuffer;
+    std::optional<PaneBand> band;
     for (std::size_t i = 1; i <= tokens.count; ++i) {
         const std::string& token = tokens[i];
         if (i == 1) {
             lineBuffer = std::string(kTitlePrefix) + UpperCase(token);
             FlushLine(pane, lineBuffer);
+            for (const std::string& line : otherVerbs) {
+                if (!band) band = PaneBand{pane.CurrentY(), pane.CurrentY()};
+                lineBuffer = line;
+                pane.SetForeColor(kOtherVerbsColour);
+                FlushLine(pane, lineBuffer);
+                band->bottom = pane.CurrentY() - kLineGap;
+            }
         } else if (const Heading* heading = FindHeading(token)) {
             if (!lineBuffer.empty()) FlushLine(pane, lineBuffer);
             lineBuffer = heading->text;
@@ -35,6 +44,7 @@ void RenderConjugation(const TokenList& tokens, platform::PictureBox& pane) {
         }
     }
     if (!lineBuffer.empty()) FlushLine(pane, lineBuffer);
+    return band;
 }
 
 }  // namespace lusaflex::engine

@@ -22,6 +22,10 @@ public:
     virtual void Picture1_MouseDown(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
     virtual void Picture1_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
     virtual void Picture2_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
+    // A press on the result pane, then (left button, released over the pane)
+    // its click: the click acts where the press was.
+    virtual void Picture2_MouseDown(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
+    virtual void Picture2_Click() = 0;
     virtual void Picture3_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
     virtual void Picture4_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
     virtual void Picture5_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;

@@ -32,6 +32,7 @@ int BuildCommand(const std::string& source, const std::string& dir, std::ostream
             << refused.reason << '\n';
     }
     out << report.lines << " linhas, " << report.records << " registros";
+    if (report.others > 0) out << ", " << report.others << " registros em ploutros";
     if (!report.refused.empty()) out << ", " << report.refused.size() << " linhas recusadas";
     out << '\n';
     return report.refused.empty() ? 0 : 1;

@@ -6,7 +6,6 @@
 #include "engine/lookup.h"
 #include "engine/render.h"
 #include "platform/fake/fake_picture_box.h"
-#include "platform/fake/fake_text_box.h"
 #include "tools/commands.h"
 
 namespace lusaflex::tools {
@@ -18,6 +17,8 @@ std::string_view AnsiColour(platform::Colour colour) {
             return "\033[1;31m";
         case platform::Rgb(0, 0, 255):
             return "\033[1;34m";
+        case engine::kOtherVerbsColour:
+            return "\033[32m";
         default:
             return "";
     }
@@ -29,18 +30,28 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
                   std::ostream& err, bool colour) {
     engine::Dictionary dictionary;
     try {
-        dictionary.OpenIndex(engine::FileInDirectory(dir, "pldef"));
-        dictionary.OpenData(engine::FileInDirectory(dir, "lsfbase"));
+        dictionary.OpenIndex(engine::FileInDirectory(dir, engine::kIndexFileName));
+        dictionary.OpenData(engine::FileInDirectory(dir, engine::kDataFileName));
     } catch (const std::runtime_error& e) {
         // The lookup then shows what the program would: nothing found, or damage.
         err << "lusaflex-dict: " << e.what() << '\n';
     }
+    try {
+        dictionary.OpenOthers(engine::FileInDirectory(dir, engine::kOthersFileName));
+    } catch (const std::runtime_error&) {
+        // Reported below, by the lookup, if the word is found.
+    }
     platform::FakePictureBox pane;
-    platform::FakeTextBox text(word);
     engine::ShadeState shade;
     shade.colourDepth = 24;
     shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
-    engine::LookUpVerb(text, pane, shade, dictionary);
+    const engine::LookupAnswer answer = engine::AnswerLookup(dictionary, word);
+    engine::ShowAnswer(answer, 0, pane, shade);
+    if (answer.kind == engine::LookupAnswer::Kind::Found && answer.damage) {
+        // The conjugation stands; only the line of the other verbs is missing.
+        err << "lusaflex-dict: aviso: " << answer.damage->what()
+            << " (os outros verbos desta palavra não são mostrados)\n";
+    }
 
     const auto prints = pane.Prints();
     for (const auto& p : prints) {

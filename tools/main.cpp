@@ -20,13 +20,19 @@ namespace {
 constexpr const char* kUsage =
     "uso: lusaflex-dict [--dir PASTA] COMANDO\n"
     "  lookup PALAVRA     mostra a conjugação como o painel a mostra\n"
-    "  build FONTE PASTA  grava PASTA/pldef e PASTA/lsfbase a partir de FONTE\n"
-    "  dump               lista cada chave do índice com a sua linha decodificada\n"
+    "  build FONTE PASTA  grava PASTA/pldef, PASTA/lsfbase e PASTA/ploutros a partir\n"
+    "                     de FONTE\n"
+    "  dump               lista cada chave do índice com a sua linha decodificada, e\n"
+    "                     cada registro de ploutros\n"
     "  check              verifica ordem, registros, posições e linhas\n"
     "O dicionário é procurado na pasta do programa, ou em --dir PASTA.\n"
     "FONTE: UTF-8, uma linha por verbo (\"verbo etiqueta forma ...\"), opcionalmente\n"
-    "seguida de uma tabulação e de chaves extras separadas por espaços; linhas vazias\n"
-    "e linhas que começam por # são ignoradas.\n";
+    "seguida de uma tabulação e de chaves extras separadas por espaços; uma chave\n"
+    "escrita com \"!\" na frente (\"!foi\") é preferida: esta linha fica com ela\n"
+    "antes das linhas que só a listam. Linhas vazias e linhas que começam por #\n"
+    "são ignoradas.\n"
+    "ploutros (opcional): os outros verbos das chaves de vários verbos, mostrados\n"
+    "sob o título (\"Também forma de: ...\"); registros como os de pldef.\n";
 
 // The folder of the running program: /proc/self/exe where there is one,
 // else the folder named by argv[0], else the current one.

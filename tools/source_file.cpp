@@ -18,7 +18,11 @@ SourceFile ParseSource(std::istream& in) {
             const std::string keys = text.substr(tab + 1);
             for (std::size_t start = 0; start < keys.size();) {
                 const auto end = std::min(keys.find_first_of(" \t", start), keys.size());
-                if (end > start) line.entry.extraKeys.push_back(keys.substr(start, end - start));
+                if (end > start + 1 && keys[start] == '!') {
+                    line.entry.preferredKeys.push_back(keys.substr(start + 1, end - start - 1));
+                } else if (end > start) {
+                    line.entry.extraKeys.push_back(keys.substr(start, end - start));
+                }
                 start = end + 1;
             }
         }

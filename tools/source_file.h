@@ -4,8 +4,11 @@
 //     amar xmi xp amo amas ...<TAB>amo amas ama
 //
 // Before the first tab: the plain line exactly as it is to be stored. After
-// it, optionally: the extra index keys, separated by blanks or tabs. Empty lines and
-// lines starting with "#" are skipped; a CR before the line end is dropped.
+// it, optionally: the extra index keys, separated by blanks or tabs; a key
+// written with a leading "!" ("!foi") is a preferred key of the line (its
+// claim comes before those of the lines that merely list the key). Empty
+// lines and lines starting with "#" are skipped; a CR before the line end is
+// dropped.
 #include <cstddef>
 #include <istream>
 #include <vector>

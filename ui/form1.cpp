@@ -12,6 +12,7 @@
 #include "engine/shade.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
+#include "ui/result_pane.h"
 
 namespace lusaflex::ui {
 namespace {
@@ -86,6 +87,8 @@ void Form1::Form_Load() {
     // changed still finds the dictionary beside the program.
     Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, "pldef")); });
     Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, "lsfbase")); });
+    // The third file, the other verbs of shared forms, is optional.
+    Skip([&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, "ploutros")); });
 
     float t0 = 0;
     Skip([&] { s_.form2.Show(); });
@@ -259,6 +262,17 @@ void Form1::Picture1_MouseMove(std::int16_t, std::int16_t, Twips, Twips) {
 
 void Form1::Picture2_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) {
     Picture1_MouseMove(button, shift, x, y);  // the pane restores exactly as the drag bar does
+}
+
+void Form1::Picture2_MouseDown(std::int16_t button, std::int16_t, Twips, Twips y) {
+    if (button == 1) paneClickY_ = y;
+}
+
+void Form1::Picture2_Click() {
+    // On the line naming the other verbs of the looked-up form, the next of
+    // them; anywhere else nothing.
+    const Twips y = std::exchange(paneClickY_, -1);
+    Abandoning([&] { ShowNextVerb(c_.Picture2, state_.shade, state_.lookup, y); });
 }
 
 void Form1::Picture3_MouseMove(std::int16_t, std::int16_t, Twips, Twips) {

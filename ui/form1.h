@@ -1,8 +1,9 @@
 #pragma once
 // The main window's handlers: start-up, resize, the search entry, the three
 // picture-box buttons with their hover highlighting, the drag bar, the result
-// pane's scrolling, the menu commands and shutdown. The capture and the tray
-// handlers are the capture library's; this class hands their events on.
+// pane's scrolling and its line of other verbs, the menu commands and
+// shutdown. The capture and the tray handlers are the capture library's; this
+// class hands their events on.
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +33,9 @@ class Form1 final : public platform::Form1Events {
                             platform::Twips y) override;
     void Picture2_MouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
                             platform::Twips y) override;
+    void Picture2_MouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
+                            platform::Twips y) override;
+    void Picture2_Click() override;
     void Picture3_MouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
                             platform::Twips y) override;
     void Picture4_MouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
@@ -85,6 +89,8 @@ class Form1 final : public platform::Form1Events {
     std::int16_t searchHot_ = 0;
     std::int16_t menuHot_ = 0;
     std::int16_t hideHot_ = 0;
+    // Where the left button last went down on the result pane: its click acts there.
+    platform::Twips paneClickY_ = -1;
 };
 
 }  // namespace lusaflex::ui

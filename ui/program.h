@@ -16,8 +16,11 @@
 //   Text1_KeyPress       each character typed into Text1, before the box takes
 //                        it; keyAscii 13 for Enter. A keyAscii set to 0 swallows
 //                        the key (no character, no beep).
-//   PictureN_Click       a click (press and release) on Picture3, 4 or 5.
-//   Picture1_MouseDown   a press of any mouse button on Picture1.
+//   PictureN_Click       a click (left press and release over the box) on
+//                        Picture2, 3, 4 or 5.
+//   PictureN_MouseDown   a press of any mouse button on Picture1 or Picture2,
+//                        with its position in the box's twips; for a click,
+//                        before the click's handler.
 //   PictureN_MouseMove   every pointer motion over Picture1 to Picture5.
 //   VScroll1_Change      when VScroll1's value changes: arrow, track click,
 //                        keyboard, end of a thumb drag, and synchronously

@@ -26,7 +26,11 @@ def built_parts():
 
 
 def expected_files():
-    return sorted(FIXED + built_parts())
+    # The dictionary's third file exists only when some key belongs to several
+    # verbs; it is installed when the build's stage holds it.
+    stage = pathlib.Path(os.environ.get("LUSAFLEX_STAGE_DIR", BUILD / "stage"))
+    others = [f"{APPDIR}/ploutros"] if (stage / "ploutros").exists() else []
+    return sorted(FIXED + built_parts() + others)
 
 
 def run(command, **options):

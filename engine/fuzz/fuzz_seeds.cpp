@@ -33,6 +33,8 @@ const std::vector<PlainEntry> kLines = {
     {"açucarar xs xp açucare açucares açucare", {"açucare"}},
     // A key of 21 two-byte characters: its head is longer than 21 bytes.
     {"çççççççççççççççççççççççç xp ç", {}},
+    // "amo" and "pus" of several lines: a third file.
+    {"amor xp amo", {"amo", "pus"}, {"pus"}},
 };
 
 void Put(const fs::path& dir, const std::string& name, std::string_view bytes) {
@@ -40,14 +42,24 @@ void Put(const fs::path& dir, const std::string& name, std::string_view bytes) {
     fuzz::WriteFile((dir / name).string(), bytes);
 }
 
-std::string LookupInput(std::string_view word, std::string_view index, std::string_view data, bool noData = false) {
+void PutLength(std::string& in, std::size_t size) {
+    in += static_cast<char>(size & 0xFF);
+    in += static_cast<char>((size >> 8) & 0xFF);
+}
+
+// others: the third file's bytes, when there is one.
+std::string LookupInput(std::string_view word, std::string_view index, std::string_view data, bool noData = false,
+                        const std::string* others = nullptr) {
     std::string in;
-    in += static_cast<char>(noData ? 1 : 0);
+    in += static_cast<char>((noData ? 1 : 0) | (others != nullptr ? 2 : 0));
     in += static_cast<char>(word.size());
     in += word;
-    in += static_cast<char>(index.size() & 0xFF);
-    in += static_cast<char>((index.size() >> 8) & 0xFF);
+    PutLength(in, index.size());
     in += index;
+    if (others != nullptr) {
+        PutLength(in, others->size());
+        in += *others;
+    }
     in += data;
     return in;
 }
@@ -113,6 +125,12 @@ int main(int argc, char** argv) {
     for (std::size_t w = 0; w < words.size(); ++w) {
         Put(out / "lookup", "word-" + std::to_string(w), LookupInput(words[w], pldef, lsfbase));
     }
+    const std::string ploutros = fuzz::ReadFile((made / "ploutros").string());
+    const std::vector<std::string> othersWords = {"amo", "pus", "“Pus”", "amo-te", "pus-lo", "é", "a"};
+    for (std::size_t w = 0; w < othersWords.size(); ++w) {
+        Put(out / "lookup", "others-" + std::to_string(w), LookupInput(othersWords[w], pldef, lsfbase, false, &ploutros));
+    }
+    Put(out / "lookup", "others-damaged", LookupInput("amo", pldef, lsfbase, false, &pldef));
     Put(out / "lookup", "no-data", LookupInput("amar", pldef, lsfbase, true));
     Put(out / "lookup", "fragment", LookupInput("amar", pldef + "amar *1", lsfbase));
     Put(out / "lookup", "no-star", LookupInput("amar", std::string(30, 'a'), lsfbase));

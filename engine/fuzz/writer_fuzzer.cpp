@@ -1,7 +1,9 @@
 // The dictionary writer on arbitrary plain lines. Input: entries separated by
-// LF; within one, TAB separates the line from its extra keys. Each entry either
-// is refused with a reason, or every one of its keys finds a line that claims
-// that key, and its own verb finds its own line, byte for byte.
+// LF; within one, TAB separates the line from its extra keys, and a key
+// starting with "!" is a preferred one. Each entry either is refused with a
+// reason, or every one of its keys finds a line that claims that key, and its
+// own verb finds its own line, byte for byte; pldef and ploutros together give
+// each key exactly its owners, in the writer's order.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +32,20 @@ std::string VerbOf(const std::string& line) { return line.substr(0, line.find(' 
 std::vector<std::string> KeysOf(const PlainEntry& entry) {
     std::vector<std::string> keys{SearchKey(VerbOf(entry.line))};
     for (const auto& extra : entry.extraKeys) keys.push_back(SearchKey(extra));
+    for (const auto& preferred : entry.preferredKeys) keys.push_back(SearchKey(preferred));
     return keys;
+}
+
+// How an entry claims key: 0 its own verb, 1 preferred, 2 listed, 3 not at all.
+int ClaimOf(const PlainEntry& entry, const std::string& key) {
+    if (SearchKey(VerbOf(entry.line)) == key) return 0;
+    for (const auto& preferred : entry.preferredKeys) {
+        if (SearchKey(preferred) == key) return 1;
+    }
+    for (const auto& extra : entry.extraKeys) {
+        if (SearchKey(extra) == key) return 2;
+    }
+    return 3;
 }
 
 bool Accepted(const PlainEntry& entry, const std::string& dir) {
@@ -47,7 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (entries.size() == kMaxEntries) break;
         const auto fields = fuzz::SplitAt(part, '\t');
         PlainEntry entry{std::string(fields[0]), {}};
-        for (std::size_t i = 1; i < fields.size(); ++i) entry.extraKeys.emplace_back(fields[i]);
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            if (fields[i].starts_with('!')) {
+                entry.preferredKeys.emplace_back(fields[i].substr(1));
+            } else {
+                entry.extraKeys.emplace_back(fields[i]);
+            }
+        }
         entries.push_back(std::move(entry));
     }
 
@@ -78,7 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!accepted[e]) continue;
         const std::vector<std::string> keys = KeysOf(entries[e]);
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (CharCount(keys[k]) < kMinWordChars) continue;  // never searched
             const auto found = SearchIndex(index, keys[k]);
             Require(found.has_value(), "a written key is not found by the search");
             const std::int64_t position = *RecordPosition(found->record.view());
@@ -92,7 +112,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             Require(claimed, "a key leads to a line that does not claim it");
             if (k == 0) Require(SearchKey(VerbOf(line)) == keys[0], "a verb leads to another verb's line");
+
+            // Every owner of the key once, in order: pldef's record, then the third file's.
+            std::vector<std::string> expected;
+            for (int claim = 0; claim < 3; ++claim) {
+                for (std::size_t o = 0; o < entries.size(); ++o) {
+                    if (accepted[o] && ClaimOf(entries[o], keys[k]) == claim) expected.push_back(entries[o].line);
+                }
+            }
+            std::vector<std::string> owners{line};
+            for (const FoundRecord& other : SearchAll(IndexFile(dir + "/ploutros"), keys[k])) {
+                owners.push_back(Cp1252ToUtf8(
+                    DecodeDataLine(dictionary.data()->ReadDataLine(*RecordPosition(other.record.view())))));
+            }
+            Require(owners == expected, "pldef and ploutros do not give the key its owners in order");
         }
     }
+    Require((report.others == 0) == (fuzz::ReadFile(dir + "/ploutros").empty()),
+            "a third file without other owners, or none with them");
     return 0;
 }

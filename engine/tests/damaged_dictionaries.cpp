@@ -128,7 +128,79 @@ constexpr DictionaryFault kFaults[] = {
      }},
 };
 
+std::string HealthyOthers(const TempDir& dir) {
+    WriteHealthyDictionaryWithOthers(dir);
+    return dir.Read("ploutros");
+}
+
+void WithOthers(const TempDir& dir, const std::string& ploutros) {
+    WriteHealthyDictionaryWithOthers(dir);
+    dir.Write("ploutros", ploutros);
+}
+
+constexpr DictionaryFault kOthersFaults[] = {
+    {"others-trailing-fragment", [](const TempDir& d) { WithOthers(d, HealthyOthers(d) + "zunir *0001"); }},
+    {"others-record-without-star",
+     [](const TempDir& d) {
+         std::string ploutros = HealthyOthers(d);
+         ploutros[21] = ' ';
+         WithOthers(d, ploutros);
+     }},
+    {"others-position-zero", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000000")); }},
+    {"others-position-beyond-lsfbase",
+     [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000091")); }},
+    {"others-position-mid-line", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000033")); }},
+    // amar's own line, which pldef already gives for the key.
+    {"others-position-of-the-index-line",
+     [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 1, "00000001")); }},
+    {"others-line-given-twice", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000027")); }},
+    {"others-key-not-in-index",
+     [](const TempDir& d) {
+         const std::string ploutros = HealthyOthers(d);
+         std::string stray = RecordBytes(ploutros, 1);
+         stray.replace(0, 3, "bbb");
+         WithOthers(d, ploutros + stray);
+     }},
+    {"others-unsorted",
+     [](const TempDir& d) {
+         const std::string ploutros = HealthyOthers(d);
+         std::string later = RecordBytes(ploutros, 1);
+         later.replace(0, 4, "amar");
+         WithOthers(d, later + RecordBytes(ploutros, 2));
+     }},
+    {"others-is-a-directory",
+     [](const TempDir& d) {
+         WriteHealthyDictionaryWithOthers(d);
+         ReplaceByDirectory(d, "ploutros");
+     }},
+    {"others-sparse-2gb",
+     [](const TempDir& d) {
+         WriteHealthyDictionaryWithOthers(d);
+         Sparse(d, "ploutros", 0);
+         Sparse(d, "ploutros", kTwoGigabytes);
+     }},
+};
+
 }  // namespace
+
+void WriteHealthyDictionaryWithOthers(const TempDir& dir) {
+    const std::vector<PlainEntry> entries = {{std::string(kAmarLine), {"ama"}},
+                                             {std::string(kBeberLine), {"ama"}},
+                                             {std::string(kPartirLine), {"ama"}}};
+    const WriteReport report = WriteDictionary(entries, dir.path().string());
+    if (!report.refused.empty() || report.others != 2) {
+        throw std::logic_error("the healthy dictionary with others was not written as meant");
+    }
+}
+
+std::span<const DictionaryFault> OthersFaults() { return kOthersFaults; }
+
+const DictionaryFault& FindOthersFault(std::string_view name) {
+    for (const DictionaryFault& fault : kOthersFaults) {
+        if (fault.name == name) return fault;
+    }
+    throw std::out_of_range("no third-file fault named " + std::string(name));
+}
 
 void WriteHealthyDictionary(const TempDir& dir) {
     const std::vector<PlainEntry> entries = {

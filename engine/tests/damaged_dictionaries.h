@@ -26,6 +26,14 @@ struct DictionaryFault {
 };
 
 std::span<const DictionaryFault> DictionaryFaults();
+
+// The healthy pair with a third file: amar, beber and partir all claim the
+// key "ama", which pldef gives to amar; ploutros holds its two other verbs,
+// beber (record 1) and partir (record 2).
+void WriteHealthyDictionaryWithOthers(const TempDir& dir);
+// Damaged third files, each made from that healthy set by one fault.
+std::span<const DictionaryFault> OthersFaults();
+const DictionaryFault& FindOthersFault(std::string_view name);
 // Why the unreadable-files fault cannot be made on this system, or empty.
 std::string WhyFilesCannotBeMadeUnreadable();
 const DictionaryFault& FindFault(std::string_view name);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/data_file.h"
 #include "engine/dictionary.h"
@@ -141,6 +144,8 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
          "amar",
          "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
         {{"amar xp \xFF", {}}, "amar", "não é UTF-8 válido"},
+        {{"amar xp amo", {"amo-"}}, "amar", "a chave 'amo-' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
+        {{"amar xp amo", {"«amo"}}, "amar", "a chave '«amo' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
     };
     std::vector<PlainEntry> entries = {{"abrir xp abro", {}}};
     for (const Case& c : cases) entries.push_back(c.entry);
@@ -155,6 +160,13 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
         EXPECT_EQ(report.refused[i].entry, i + 1);
     }
     EXPECT_EQ(LineFor(dir.path().string(), "amo"), std::nullopt);
+}
+
+TEST(WriteDictionary, AKeyCutAfterAHyphenIsFoundByTheLongerWord) {
+    TempDir dir;
+    const std::string key = "inconstitucionalizar-se";  // cut to "...izar-"
+    ASSERT_TRUE(WriteDictionary({{"inconstitucionalizar xp", {key}}}, dir.path().string()).refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), key), "inconstitucionalizar xp");
 }
 
 TEST(WriteDictionary, AcceptsExactlyAHundredTokens) {
@@ -180,6 +192,123 @@ TEST(WriteDictionary, NamesTheFileItCannotWrite) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
     }
+}
+
+// The third file as (key, decoded line) pairs in file order; nothing when
+// there is no third file.
+std::optional<std::vector<std::pair<std::string, std::string>>> Others(const TempDir& dir) {
+    if (!std::filesystem::exists(dir.path() / "ploutros")) return std::nullopt;
+    const IndexFile others(dir.File("ploutros"));
+    const DataFile data(dir.File("lsfbase"));
+    std::vector<std::pair<std::string, std::string>> records;
+    for (std::int64_t r = 1; r <= static_cast<std::int64_t>(others.RecordCount()); ++r) {
+        const IndexRecord record = others.ReadIndexRecord(r);
+        records.emplace_back(*RecordVerb(record.view()),
+                             Cp1252ToUtf8(DecodeDataLine(data.ReadDataLine(*RecordPosition(record.view())))));
+    }
+    return records;
+}
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+TEST(WriteDictionary, AKeyOfSeveralLinesGoesToTheFirstOwnerAndTheOthersToTheThirdFile) {
+    const std::vector<PlainEntry> entries = {
+        {"ir xp vou vais vai", {"vou", "fui", "foi"}},
+        {"ser xp sou és é", {"sou", "fui", "foi"}},
+        {"vir xp venho", {"vimos", "vem"}},
+        {"ver xp vejo", {"vimos"}},
+        {"fuir xp fuo", {"fui"}},  // a third owner of "fui"
+    };
+    TempDir dir;
+    const WriteReport report = WriteDictionary(entries, dir.path().string());
+    ASSERT_TRUE(report.refused.empty());
+    EXPECT_EQ(report.records, 11u);
+    EXPECT_EQ(report.others, 4u);
+    EXPECT_EQ(LineFor(dir.path().string(), "fui"), entries[0].line);  // input order
+    EXPECT_EQ(LineFor(dir.path().string(), "vimos"), entries[2].line);
+    EXPECT_EQ(Others(dir), (Pairs{{"foi", entries[1].line},
+                                  {"fui", entries[1].line},
+                                  {"fui", entries[4].line},
+                                  {"vimos", entries[3].line}}));
+    // Whole records of the index's shape, in the index's order.
+    const std::string ploutros = dir.Read("ploutros");
+    ASSERT_EQ(ploutros.size(), 4 * IndexRecord::kSize);
+    EXPECT_EQ(ploutros.substr(0, 30), "foi                  *" + ploutros.substr(22, 8));
+    EXPECT_EQ(ploutros.substr(30, 21), std::string("fui") + std::string(18, ' '));
+}
+
+TEST(WriteDictionary, OwnersComeOwnVerbFirstThenPreferredThenListedEachInInputOrder) {
+    PlainEntry criar{"criar xp crio crias cria", {"crio", "cria"}};
+    PlainEntry crer{"crer xp creio crês crê", {"creio", "cria"}};
+    PlainEntry cria{"cria xp substantivo", {}};
+    PlainEntry recriar{"recriar xp recrio", {"cria"}};
+    TempDir dir;
+
+    // Without a preference: the key's own verb, then input order.
+    ASSERT_TRUE(WriteDictionary({crer, criar, recriar, cria}, dir.path().string()).refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), "cria"), cria.line);
+    EXPECT_EQ(Others(dir), (Pairs{{"cria", crer.line}, {"cria", criar.line}, {"cria", recriar.line}}));
+
+    // A preferred claim beats the input order, not the key's own verb.
+    criar.preferredKeys = {"cria"};
+    recriar.preferredKeys = {"CRIA"};  // normalised as every key
+    ASSERT_TRUE(WriteDictionary({crer, criar, recriar, cria}, dir.path().string()).refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), "cria"), cria.line);
+    EXPECT_EQ(Others(dir), (Pairs{{"cria", criar.line}, {"cria", recriar.line}, {"cria", crer.line}}));
+
+    // Without the own verb, the first preferred claim gets pldef's record.
+    ASSERT_TRUE(WriteDictionary({crer, criar, recriar}, dir.path().string()).refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), "cria"), criar.line);
+    EXPECT_EQ(Others(dir), (Pairs{{"cria", recriar.line}, {"cria", crer.line}}));
+}
+
+TEST(WriteDictionary, APreferredKeyIsAClaimOfItsOwnAndALineOwnsAKeyOnce) {
+    const std::vector<PlainEntry> entries = {
+        {"tender xp tendo tendes tende", {"tende"}},
+        // "tende" preferred only, not among its extra keys; listed twice, and its own verb too.
+        {"tendar xp tendo", {"tendo", "tendo", "tendar"}, {"tende", "tende"}},
+    };
+    TempDir dir;
+    const WriteReport report = WriteDictionary(entries, dir.path().string());
+    ASSERT_TRUE(report.refused.empty());
+    EXPECT_EQ(LineFor(dir.path().string(), "tende"), entries[1].line);
+    EXPECT_EQ(LineFor(dir.path().string(), "tendo"), entries[1].line);
+    EXPECT_EQ(Others(dir), (Pairs{{"tende", entries[0].line}}));
+    EXPECT_EQ(report.others, 1u);
+}
+
+TEST(WriteDictionary, NoSharedKeyNoThirdFileAndNoneLeftFromAnEarlierBuild) {
+    TempDir dir;
+    ASSERT_EQ(WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {"fui"}}}, dir.path().string()).others,
+              1u);
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / "ploutros"));
+    const WriteReport report = WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {}}}, dir.path().string());
+    EXPECT_EQ(report.others, 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ploutros"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "ploutros.tmp"));
+}
+
+TEST(WriteDictionary, AThirdFileThatCannotBeRemovedStopsTheBuildBeforeAnythingIsWritten) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "ploutros" / "inside");
+    try {
+        WriteDictionary({{"amar xp amo", {}}}, dir.path().string());
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(dir.File("ploutros")), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pldef"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "lsfbase"));
+}
+
+TEST(WriteDictionary, SameInputSameThirdFile) {
+    const std::vector<PlainEntry> entries = {
+        {"ser xp sou", {"sou", "fui"}}, {"ir xp vou", {"vou", "fui"}, {"fui"}}, {"fuir xp", {"fui"}}};
+    TempDir a, b;
+    WriteDictionary(entries, a.path().string());
+    WriteDictionary(entries, b.path().string());
+    EXPECT_EQ(a.Read("ploutros"), b.Read("ploutros"));
+    EXPECT_EQ(a.Read("ploutros").size(), 60u);
 }
 
 }  // namespace

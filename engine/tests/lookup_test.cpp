@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_writer.h"
@@ -245,6 +247,82 @@ TEST_F(LookUpVerbTest, AnUnopenedDataFileIsReportedInThePane) {
     text.SetText("zebra");
     LookUpVerb(text, pane, shade, noData);
     EXPECT_EQ(pane.PrintedText(), kNotFound);
+}
+
+TEST_F(LookUpVerbTest, OneCharacterIsLookedUpOnlyWhenItIsAKey) {
+    Build({{"ser xp sou és é", {"é", "sou"}}, {"amar xp amo", {}}});
+    EXPECT_EQ(LookUp(" É "), "Verbo conjugado: SER\nPresente\nsou és é\n");
+    EXPECT_EQ(LookUp("«é»"), "Verbo conjugado: SER\nPresente\nsou és é\n");
+    LookUp("amar");
+    const auto events = pane.events();
+    for (const char* word : {"a", "e", "   x   ", "ê", "\"a\"", "-", "..."}) {
+        LookUp(word);
+        EXPECT_EQ(pane.events().size(), events.size()) << '"' << word << '"';
+    }
+    // A damaged index cannot tell whether a character is a key: ignored too.
+    dir.Write("pldef", std::string(30, 'x'));
+    Dictionary damaged;
+    damaged.OpenIndex(dir.File("pldef"));
+    damaged.OpenData(dir.File("lsfbase"));
+    EXPECT_EQ(AnswerLookup(damaged, "é").kind, LookupAnswer::Kind::Ignored);
+    EXPECT_EQ(AnswerLookup(damaged, "sé").kind, LookupAnswer::Kind::Damaged);
+}
+
+TEST_F(LookUpVerbTest, PunctuationAroundTheWordIsLeftOut) {
+    Build({{"fazer xp faço fazes faz", {"faço", "faz", "d'água", "bem-te-vi"}}});
+    const std::string fazer = "Verbo conjugado: FAZER\nPresente\nfaço fazes faz\n";
+    for (const char* word :
+         {"\"fazer\"", "“Faço”", "‘faz’", "'faz'", "«faço»", "‹faz›", "„faz“", "faço,", "faço.", "faz;", "faz:",
+          "faz!", "Faz?", "(faz)", "[faço]", "{faz}", "faço-", "faz…", "faz...", " -Faço! ", "‚faz‘",
+          "(“faço”),", "d'água", "'d'água'", "bem-te-vi.", "  «FAZER»  "}) {
+        EXPECT_EQ(LookUp(word), fazer) << word;
+    }
+    // Only the ends: inside, the word is as typed.
+    EXPECT_EQ(LookUp("fa.z"), kNotFound);
+    EXPECT_EQ(LookUp("fa zer"), kNotFound);
+    EXPECT_EQ(LookUp("\tfazer"), kNotFound);  // tabs are no blanks
+    EXPECT_EQ(LookUp("—fazer"), kNotFound);  // nor dashes punctuation
+    EXPECT_EQ(EntryWord("  «Fazê-lo!»  "), "fazê-lo");
+    EXPECT_EQ(EntryWord("..."), "");
+}
+
+TEST_F(LookUpVerbTest, AHyphenatedWordNotFoundIsRetriedByItsPartBeforeTheFirstHyphen) {
+    Build({{"fazer xp faço", {"fazê"}},
+           {"dizer xfpr direi", {"dir"}},
+           {"bem-querer xp bem-quero", {"bem-quero"}},
+           {"querer xp quero", {}}});
+    EXPECT_EQ(LookUp("fazê-lo"), "Verbo conjugado: FAZER\nPresente\nfaço\n");
+    EXPECT_EQ(LookUp("Fazê-lo."), "Verbo conjugado: FAZER\nPresente\nfaço\n");
+    EXPECT_EQ(LookUp("dir-te-ei"), "Verbo conjugado: DIZER\nFuturo do Presente\ndirei\n");
+    // A hyphenated key is found whole, before any retry.
+    EXPECT_EQ(LookUp("bem-quero"), "Verbo conjugado: BEM-QUERER\nPresente\nbem-quero\n");
+    EXPECT_EQ(LookUp("querer-lhe-ia"), "Verbo conjugado: QUERER\nPresente\nquero\n");
+    // Neither the word nor its first part: the report.
+    EXPECT_EQ(LookUp("xyz-lo"), kNotFound);
+    EXPECT_EQ(LookUp("zz-faço"), kNotFound);  // only the part before the first hyphen
+    // A word too long for the index is retried by its first part too.
+    EXPECT_EQ(LookUp("fazê-lo-íamos-todos-nós-juntos"), "Verbo conjugado: FAZER\nPresente\nfaço\n");
+}
+
+TEST_F(LookUpVerbTest, TheRetryCostsAtMostASecondSearch) {
+    std::vector<PlainEntry> entries;
+    for (int i = 0; i < 1000; ++i) {
+        std::string verb = "v" + std::to_string(1000 + i) + "r";
+        for (char& c : verb) {
+            if (c >= '0' && c <= '9') c = static_cast<char>('a' + (c - '0'));
+        }
+        entries.push_back({verb, {}});
+    }
+    Build(entries);
+    const auto limit = static_cast<std::uint64_t>(std::floor(std::log2(1000.0))) + 1;
+    for (const auto& e : entries) {
+        const std::uint64_t before = dictionary.index()->reads();
+        EXPECT_EQ(LookUp(e.line + "-se").substr(0, 17), "Verbo conjugado: ");
+        ASSERT_LE(dictionary.index()->reads() - before, 2 * limit) << e.line;
+    }
+    const std::uint64_t before = dictionary.index()->reads();
+    EXPECT_EQ(LookUp("zzz-se"), kNotFound);
+    EXPECT_LE(dictionary.index()->reads() - before, 2 * limit);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct PictureEvents {
 
 constexpr PictureEvents kPictures[] = {
     {"Picture1", &Form1Events::Picture1_MouseMove, &Form1Events::Picture1_MouseDown, nullptr},
-    {"Picture2", &Form1Events::Picture2_MouseMove, nullptr, nullptr},
+    {"Picture2", &Form1Events::Picture2_MouseMove, &Form1Events::Picture2_MouseDown,
+     &Form1Events::Picture2_Click},
     {"Picture3", &Form1Events::Picture3_MouseMove, nullptr, &Form1Events::Picture3_Click},
     {"Picture4", &Form1Events::Picture4_MouseMove, nullptr, &Form1Events::Picture4_Click},
     {"Picture5", &Form1Events::Picture5_MouseMove, nullptr, &Form1Events::Picture5_Click},

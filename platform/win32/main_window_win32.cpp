@@ -33,7 +33,8 @@ struct PictureEvents {
 constexpr std::array kPictureEvents{
     PictureEvents{"Picture1", &Form1Events::Picture1_MouseMove, &Form1Events::Picture1_MouseDown,
                   nullptr},
-    PictureEvents{"Picture2", &Form1Events::Picture2_MouseMove, nullptr, nullptr},
+    PictureEvents{"Picture2", &Form1Events::Picture2_MouseMove, &Form1Events::Picture2_MouseDown,
+                  &Form1Events::Picture2_Click},
     PictureEvents{"Picture3", &Form1Events::Picture3_MouseMove, nullptr,
                   &Form1Events::Picture3_Click},
     PictureEvents{"Picture4", &Form1Events::Picture4_MouseMove, nullptr,

@@ -91,5 +91,60 @@ INSTANTIATE_TEST_SUITE_P(Faults, CheckDamagedTest, ::testing::ValuesIn(Rows()),
                              return name;
                          });
 
+// The third file's faults: the check names ploutros, the record and the
+// fault; an empty report: the format allows it.
+const std::vector<Row>& OthersRows() {
+    static const std::vector<Row> rows = {
+        {"others-trailing-fragment", "ploutros", ": 71 bytes, não é múltiplo de 30 (fragmento de 11 bytes no fim)"},
+        {"others-record-without-star", "ploutros", ": registro 1: não tem \"*\""},
+        {"others-position-zero", "ploutros", ": registro 2: posição 0 fora de "},
+        {"others-position-beyond-lsfbase", "ploutros", ": registro 2: posição 91 fora de "},
+        {"others-position-mid-line", "ploutros", ": registro 2: a posição 33 não é início de linha"},
+        {"others-position-of-the-index-line", "ploutros",
+         ": registro 1: a posição 1 é a linha do registro 1 de "},
+        {"others-line-given-twice", "ploutros", ": registro 2: a posição 27 é a linha do registro 1, não a de outro verbo"},
+        {"others-key-not-in-index", "ploutros", ": registro 3: a chave \"bbb\" não está em "},
+        {"others-unsorted", "ploutros", ": registro 2: \"ama\" vem depois de \"amar\" do registro anterior"},
+        {"others-is-a-directory", "ploutros", ": não foi possível ler (pasta ou sem permissão)"},
+        {"others-sparse-2gb", "ploutros", ": 2147483648 bytes, não é múltiplo de 30 (fragmento de 8 bytes no fim)"},
+    };
+    return rows;
+}
+
+TEST(CheckDamagedOthers, EveryFaultHasItsRowAndTheHealthySetIsSound) {
+    std::set<std::string> faults, rows;
+    for (const DictionaryFault& fault : OthersFaults()) faults.emplace(fault.name);
+    for (const Row& row : OthersRows()) rows.insert(row.fault);
+    EXPECT_EQ(faults, rows);
+
+    TempDir dir;
+    WriteHealthyDictionaryWithOthers(dir);
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCommand(dir.path().string(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "ok: 4 registros, 2 em ploutros\n");
+}
+
+class CheckDamagedOthersTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CheckDamagedOthersTest, NamesTheThirdFileTheRecordAndTheFault) {
+    const Row& row = GetParam();
+    TempDir dir;
+    FindOthersFault(row.fault).make(dir);
+    std::ostringstream out, err;
+    const int code = CheckCommand(dir.path().string(), out, err);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.str(), "");
+    const std::string expected = "lusaflex-dict: " + dir.File(row.file) + row.report;
+    EXPECT_TRUE(err.str().starts_with(expected)) << "expected: " << expected << "\nsaid: " << err.str();
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << "one line per fault: " << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CheckDamagedOthersTest, ::testing::ValuesIn(OthersRows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             std::string name;
+                             for (const char c : info.param.fault) name += c == '-' ? '_' : c;
+                             return name;
+                         });
+
 }  // namespace
 }  // namespace lusaflex::tools

@@ -159,5 +159,71 @@ TEST_F(DictTool, CheckFindsTheFirstFaultAndSaysWhere) {
     }
 }
 
+TEST(ParseSource, AKeyWithAnExclamationMarkIsPreferred) {
+    std::istringstream in("ser xp sou\tsou !fui\t!foi ! fo!i\n");
+    const SourceFile file = ParseSource(in);
+    ASSERT_EQ(file.lines.size(), 1u);
+    EXPECT_EQ(file.lines[0].entry.extraKeys, (std::vector<std::string>{"sou", "!", "fo!i"}));
+    EXPECT_EQ(file.lines[0].entry.preferredKeys, (std::vector<std::string>{"fui", "foi"}));
+}
+
+TEST_F(DictTool, AFormOfSeveralVerbsIsBuiltCheckedDumpedAndLookedUp) {
+    dir.Write("src.txt", "ir xp vou\tvou fui\nser xp sou\tsou !fui\nfuir xp fuo\tfui\n");
+    const ToolRun build = Capture(
+        [&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+    ASSERT_EQ(build.code, 0) << build.err;
+    EXPECT_EQ(build.out, "3 linhas, 6 registros, 2 registros em ploutros\n");
+
+    const ToolRun check = Check();
+    EXPECT_EQ(check.code, 0) << check.err;
+    EXPECT_EQ(check.out, "ok: 6 registros, 2 em ploutros\n");
+
+    const ToolRun dump = Dump();
+    EXPECT_EQ(dump.code, 0) << dump.err;
+    EXPECT_EQ(dump.out,
+              "fui\t12\tser xp sou\n"
+              "fuir\t24\tfuir xp fuo\n"
+              "ir\t1\tir xp vou\n"
+              "ser\t12\tser xp sou\n"
+              "sou\t12\tser xp sou\n"
+              "vou\t1\tir xp vou\n"
+              "# ploutros\n"
+              "fui\t1\tir xp vou\n"
+              "fui\t24\tfuir xp fuo\n");
+
+    const ToolRun plain = Lookup("Fui");
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.out, "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou\n");
+    EXPECT_EQ(plain.err, "");
+    const ToolRun coloured = Lookup("fui", true);
+    EXPECT_EQ(coloured.out,
+              "Verbo conjugado: SER\n\033[32mTambém forma de: IR, FUIR\033[0m\n\033[1;34mPresente\033[0m\nsou\n");
+}
+
+TEST_F(DictTool, LookupWarnsOfADamagedThirdFileAndShowsTheVerbAllTheSame) {
+    Build("ir xp vou\tfui\nser xp sou\tfui\n");
+    std::string ploutros = dir.Read("ploutros");
+    ploutros.replace(22, 8, "00009999");
+    dir.Write("ploutros", ploutros);
+    const ToolRun run = Lookup("fui");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "Verbo conjugado: IR\nPresente\nvou\n");
+    EXPECT_NE(run.err.find("aviso"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(dir.File("ploutros") + ", registro 1"), std::string::npos) << run.err;
+    const ToolRun check = Check();
+    EXPECT_EQ(check.code, 1);
+    EXPECT_NE(check.err.find(dir.File("ploutros") + ": registro 1: posição 9999 fora de"), std::string::npos)
+        << check.err;
+}
+
+TEST_F(DictTool, LookupLeavesOutPunctuationRetriesCliticsAndTakesAOneLetterKey) {
+    Build("ser xp sou és é\té\nfazer xp faço\tfazê\n");
+    EXPECT_EQ(Lookup("«É»").out, "Verbo conjugado: SER\nPresente\nsou és é\n");
+    EXPECT_EQ(Lookup("fazê-lo,").out, "Verbo conjugado: FAZER\nPresente\nfaço\n");
+    const ToolRun letter = Lookup("a");
+    EXPECT_EQ(letter.code, 1);
+    EXPECT_EQ(letter.out, "");
+}
+
 }  // namespace
 }  // namespace lusaflex::tools

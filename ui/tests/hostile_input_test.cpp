@@ -91,7 +91,7 @@ class HostileInputTest : public ::testing::Test {
     std::string cedillas_;  // and of the verb of 24 "ç"
 };
 
-// Nothing: fewer than two characters once trimmed, the pane is left alone.
+// Nothing: fewer than two characters once trimmed, and no key: the pane is left alone.
 enum class Shows { Nothing, NotFound, Fazer, Cedillas };
 
 struct Hostile {
@@ -143,7 +143,13 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
             const std::string shown = captured ? Captured(h.text) : Typed(h.text);
             EXPECT_EQ(shown, h.shows == Shows::NotFound ? kNotFound : h.shows == Shows::Cedillas ? cedillas_ : fazer_);
             if (h.shows == Shows::Nothing) {
-                EXPECT_EQ(Reads(), before);
+                // A single character is searched, for it may be a key ("é");
+                // blanks alone are not.
+                if (h.text.find_first_not_of(' ') == std::string::npos) {
+                    EXPECT_EQ(Reads(), before);
+                } else {
+                    EXPECT_LE(Reads(), before + MostReads());
+                }
             } else {
                 EXPECT_GE(Reads(), before + 1);
                 EXPECT_LE(Reads(), before + MostReads());

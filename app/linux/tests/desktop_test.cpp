@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +118,69 @@ TEST(DesktopLookup, TypedVerbShowsTitleHeadingsAndFormsAndTheBarScrollsThePane) 
     // The next lookup brings the pane home again.
     TypeWord(desktop, "");
     ASSERT_TRUE(WaitUntil([&] { return program.Pane().pixels == home.pixels; }));
+}
+
+// The pane once it has stopped changing: two grabs in a row alike.
+Image SettledPane(ProgramUnderTest& program) {
+    Image last = program.Pane();
+    WaitUntil([&] {
+        Image now = program.Pane();
+        const bool same = now.pixels == last.pixels;
+        last = std::move(now);
+        return same;
+    });
+    return last;
+}
+
+// The rows of one text line, all across the pane.
+std::vector<std::uint32_t> RowsOf(const Image& pane, const TextLine& line) {
+    return {pane.pixels.begin() + static_cast<std::ptrdiff_t>(line.first) * pane.width,
+            pane.pixels.begin() + static_cast<std::ptrdiff_t>(line.last + 1) * pane.width};
+}
+
+// A form of two verbs (fixture/shared_forms.txt): the line under the title
+// names the other verb in dark green; a click on it shows that verb, the next
+// click the first again; a click elsewhere in the pane changes nothing.
+TEST(DesktopLookup, AClickOnTheOtherVerbsLineShowsTheNextVerbOfTheForm) {
+    VirtualDesktop desktop({.trayHost = false});
+    ProgramUnderTest program(desktop, LUSAFLEX_SHARED_FORMS_FIXTURE);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+
+    TypeWord(desktop, "fui");
+    ASSERT_TRUE(WaitUntil([&] { return HasRed(program.Pane()); }));
+    const Image ser = SettledPane(program);
+    desktop.Screenshot("other-verbs-ser");
+    const auto lines = TextLines(ser);
+    ASSERT_GE(lines.size(), 4u);
+    // Title in black, the other verb in green alone, then the mood in red.
+    EXPECT_TRUE(lines[0].black && !lines[0].green);
+    EXPECT_TRUE(lines[1].green && !lines[1].black && !lines[1].red && !lines[1].blue);
+    EXPECT_TRUE(lines[2].red && !lines[2].green);
+    const auto middle = [](const TextLine& line) { return kPaneTop + (line.first + line.last) / 2; };
+
+    // On the title, below the line, on a heading: nothing happens.
+    for (const TextLine& elsewhere : {lines[0], lines[2], lines[3]}) {
+        program.Click(program.Inner(120, middle(elsewhere)));
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(program.Pane().pixels, ser.pixels) << "a click off the line changed the pane";
+
+    // On the line: the other verb, whose title differs and whose line names the first.
+    program.Click(program.Inner(120, middle(lines[1])));
+    ASSERT_TRUE(WaitUntil([&] { return program.Pane().pixels != ser.pixels; }));
+    const Image ir = SettledPane(program);
+    desktop.Screenshot("other-verbs-ir");
+    const auto irLines = TextLines(ir);
+    ASSERT_GE(irLines.size(), 4u);
+    EXPECT_TRUE(irLines[0].black);
+    EXPECT_TRUE(irLines[1].green && !irLines[1].black);
+    EXPECT_NE(RowsOf(ir, irLines[0]), RowsOf(ser, lines[0])) << "the title did not change";
+    EXPECT_NE(RowsOf(ir, irLines[1]), RowsOf(ser, lines[1])) << "the line names the same verb";
+
+    // Again: round to the first verb, the very same pane.
+    program.Click(program.Inner(200, middle(irLines[1])));
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == ser.pixels; }));
 }
 
 TEST(DesktopTray, HideButtonAndMinimisingGoToTheTrayAndTheIconBringsTheWindowBack) {

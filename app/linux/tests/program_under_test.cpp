@@ -8,9 +8,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255};
+constexpr Rgb kGreen = kOtherVerbsGreen;
 }  // namespace
 
-ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop)
+ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop, const fs::path& fixture)
     : desktop_(desktop), folder_(desktop.folder() / "program") {
     const fs::path stage = LUSAFLEX_STAGE_DIR;
     fs::create_directories(folder_);
@@ -18,13 +19,14 @@ ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop)
     for (const char* extra : {"ZEV.ico", "lsfhelp.htm", "lsfhelp.txt"}) {
         if (fs::exists(stage / extra)) fs::copy_file(stage / extra, folder_ / extra);
     }
-    if (fs::exists(stage / "pldef") && fs::exists(stage / "lsfbase")) {
-        fs::create_symlink(stage / "pldef", folder_ / "pldef");
-        fs::create_symlink(stage / "lsfbase", folder_ / "lsfbase");
+    if (fixture.empty() && fs::exists(stage / "pldef") && fs::exists(stage / "lsfbase")) {
+        for (const char* file : {"pldef", "lsfbase", "ploutros"}) {
+            if (fs::exists(stage / file)) fs::create_symlink(stage / file, folder_ / file);
+        }
     } else {
         int status = 0;
-        RunCommand({(stage / "lusaflex-dict").string(), "build", LUSAFLEX_DICT_FIXTURE,
-                    folder_.string()},
+        const fs::path source = fixture.empty() ? fs::path(LUSAFLEX_DICT_FIXTURE) : fixture;
+        RunCommand({(stage / "lusaflex-dict").string(), "build", source.string(), folder_.string()},
                    {}, &status);
         if (status != 0) throw std::runtime_error("lusaflex-dict build failed");
     }
@@ -94,21 +96,23 @@ std::vector<TextLine> TextLines(const Image& pane) {
     std::vector<TextLine> lines;
     bool inLine = false;
     for (int y = 0; y < pane.height; ++y) {
-        bool black = false, red = false, blue = false;
+        bool black = false, red = false, blue = false, green = false;
         for (int x = 0; x < pane.width; ++x) {
             const Rgb c = pane.At(x, y);
             black |= c == kBlack;
             red |= c == kRed;
             blue |= c == kBlue;
+            green |= c == kGreen;
         }
-        if (black || red || blue) {
-            if (!inLine) lines.push_back({y, y, false, false, false});
+        if (black || red || blue || green) {
+            if (!inLine) lines.push_back({y, y, false, false, false, false});
             inLine = true;
             TextLine& line = lines.back();
             line.last = y;
             line.black |= black;
             line.red |= red;
             line.blue |= blue;
+            line.green |= green;
         } else {
             inLine = false;
         }

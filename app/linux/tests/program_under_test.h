@@ -1,7 +1,8 @@
 #pragma once
 // The desktop program installed into a test's own folder, with the shipped
 // dictionary when the build made one, else a small one built from the
-// fixture, and started on the test's desktop.
+// fixture (or always from a fixture the test names), and started on the
+// test's desktop.
 #include <filesystem>
 #include <optional>
 
@@ -23,7 +24,9 @@ struct Point {
 
 class ProgramUnderTest {
 public:
-    explicit ProgramUnderTest(VirtualDesktop& desktop);
+    // fixture: a dictionary source (lusaflex-dict build's format) to build the
+    // program's dictionary from, whatever the stage holds.
+    explicit ProgramUnderTest(VirtualDesktop& desktop, const std::filesystem::path& fixture = {});
 
     ChildProcess& Start();
     const std::filesystem::path& folder() const { return folder_; }
@@ -48,11 +51,15 @@ private:
 };
 
 bool IsBandColour(const Rgb& colour);
-// Rows that hold black, red or blue text, grouped into lines: the first and
-// last row of each line and which colours it holds.
+// The dark green of the line that names a form's other verbs.
+inline constexpr Rgb kOtherVerbsGreen{0, 128, 0};
+
+// Rows that hold black, red, blue or dark green text, grouped into lines: the
+// first and last row of each line and which colours it holds.
 struct TextLine {
     int first, last;
     bool black, red, blue;
+    bool green = false;
 };
 std::vector<TextLine> TextLines(const Image& pane);
 

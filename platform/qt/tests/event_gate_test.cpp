@@ -25,6 +25,8 @@ struct Handlers final : Form1Events {
     void Picture1_MouseDown(std::int16_t, std::int16_t, Twips, Twips) override {}
     void Picture1_MouseMove(std::int16_t, std::int16_t, Twips, Twips) override {}
     void Picture2_MouseMove(std::int16_t, std::int16_t, Twips, Twips) override {}
+    void Picture2_MouseDown(std::int16_t, std::int16_t, Twips, Twips) override {}
+    void Picture2_Click() override {}
     void Picture3_MouseMove(std::int16_t, std::int16_t, Twips, Twips) override {}
     void Picture4_MouseMove(std::int16_t, std::int16_t, Twips, Twips) override {}
     void Picture5_MouseMove(std::int16_t, std::int16_t, Twips, Twips) override {}

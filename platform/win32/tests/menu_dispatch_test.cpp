@@ -26,6 +26,8 @@ public:
     LUSAFLEX_UNEXPECTED(Picture1_MouseDown(std::int16_t, std::int16_t, Twips, Twips))
     LUSAFLEX_UNEXPECTED(Picture1_MouseMove(std::int16_t, std::int16_t, Twips, Twips))
     LUSAFLEX_UNEXPECTED(Picture2_MouseMove(std::int16_t, std::int16_t, Twips, Twips))
+    LUSAFLEX_UNEXPECTED(Picture2_MouseDown(std::int16_t, std::int16_t, Twips, Twips))
+    LUSAFLEX_UNEXPECTED(Picture2_Click())
     LUSAFLEX_UNEXPECTED(Picture3_MouseMove(std::int16_t, std::int16_t, Twips, Twips))
     LUSAFLEX_UNEXPECTED(Picture4_MouseMove(std::int16_t, std::int16_t, Twips, Twips))
     LUSAFLEX_UNEXPECTED(Picture5_MouseMove(std::int16_t, std::int16_t, Twips, Twips))

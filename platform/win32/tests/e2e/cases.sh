@@ -104,6 +104,38 @@ case_lookup_and_scroll() {
     [ "$typed" -lt 20 ] || fail "the search entry was not emptied ($typed dark pixels)"
 }
 
+# A form of two verbs: "fui" shows ser with "Também forma de: IR" in dark
+# green right under the title; a click on that line shows ir (another title,
+# the line naming ser), the next click ser again; a click on the title does
+# nothing.
+case_other_verbs() {
+    start_program
+    search fui
+    main_client
+    others_named() { conjugation_shown && pane_has 008000 20; }
+    wait_for_shot other-ser 10 others_named || fail "no conjugation with the other verbs' line in dark green"
+    local green title_rows
+    green=$(first_row "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H 008000)
+    title_rows=$((green - CY - PANE_Y))
+    [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W "$title_rows" 000000)" -gt 30 ] ||
+        fail "no black title above the green line"
+    pane_crop "$E2E_SHOTS/other-ser-pane.png" $PANE_Y $PANE_H
+    pane_crop "$E2E_SHOTS/other-ser-title.png" $PANE_Y "$title_rows"
+    # On the title: nothing changes.
+    xdotool mousemove $((CX + 120)) $((green - 10)) click 1
+    sleep 0.5
+    shot other-title-click
+    same_as "$E2E_SHOTS/other-ser-pane.png" $PANE_Y $PANE_H || fail "a click on the title changed the pane"
+    # On the line: the other verb.
+    xdotool mousemove $((CX + 120)) $((green + 4)) click 1
+    other_shown() { ! same_as "$E2E_SHOTS/other-ser-title.png" $PANE_Y "$title_rows" && others_named; }
+    wait_for_shot other-ir 5 other_shown || fail "a click on the line did not show the other verb"
+    # Again: round to the first verb, the very same pane.
+    xdotool mousemove $((CX + 200)) $((green + 4)) click 1
+    wait_for_shot other-ser-again 5 same_as "$E2E_SHOTS/other-ser-pane.png" $PANE_Y $PANE_H ||
+        fail "a second click on the line did not bring the first verb back"
+}
+
 # The capture: switched on through the tray menu's prompt, then CTRL + right
 # click on a word in Wine's notepad shows that word's verb in our window.
 case_capture() {

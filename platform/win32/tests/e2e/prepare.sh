@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's directory for the end-to-end cases: the staged program, its
 # icon and manual, and a small dictionary built from verbs.txt by the
-# cross-built lusaflex-dict.exe.
+# cross-built lusaflex-dict.exe (with a form of two verbs, so a third file).
 set -euo pipefail
 stage=${1:?stage dir}
 app=${2:?app dir}
@@ -14,4 +14,4 @@ rm -rf "$app"
 mkdir -p "$app"
 cp "$stage/Vorlan.exe" "$stage/ZEV.ico" "$stage/lsfhelp.htm" "$stage/lsfhelp.txt" "$app/"
 wine "$stage/lusaflex-dict.exe" build "$here/verbs.txt" "$app"
-test -s "$app/pldef" && test -s "$app/lsfbase"
+test -s "$app/pldef" && test -s "$app/lsfbase" && test -s "$app/ploutros"

@@ -1,0 +1,40 @@
+#pragma once
+// What the result pane shows of the last lookup, and the round through the
+// verbs of a form that belongs to several: the lookup shows the first, a click
+// on the "Também forma de: ..." line under the title shows the next, and after
+// the last comes the first again.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "engine/dictionary.h"
+#include "engine/render.h"
+#include "engine/shade.h"
+#include "engine/token_list.h"
+#include "platform/picture_box.h"
+#include "platform/text_box.h"
+
+namespace lusaflex::ui {
+
+// The verbs of the looked-up form (one, or none after a report), which of
+// them the pane shows, and where the line naming the others was printed.
+// Set afresh by every lookup that repaints the pane; a lookup that ignores
+// its entry (no character, or one that is no key) leaves pane and state alone.
+struct ShownLookup {
+    std::vector<engine::TokenList> verbs;
+    std::size_t shown = 0;
+    std::optional<engine::PaneBand> otherVerbsLine;
+};
+
+// The lookup of Text1's word into Picture2 (Part 1.2), remembering its verbs.
+void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2,
+                engine::ShadeState& shade, ShownLookup& lookup, engine::Dictionary& dictionary);
+
+// A click on the pane at y (twips, the pane's own): on the other verbs' line,
+// the next verb is shown, cleared and shaded like a lookup; anywhere else,
+// or when the pane names no other verb, nothing happens. Reads no file.
+// Returns whether the pane changed.
+bool ShowNextVerb(platform::PictureBox& Picture2, engine::ShadeState& shade, ShownLookup& lookup,
+                  platform::Twips y);
+
+}  // namespace lusaflex::ui

@@ -1,0 +1,143 @@
+// A form of several verbs in the composed program: the pane names the others
+// under the title, a click on that line shows the next of them, round and
+// round; a click anywhere else does nothing, and every new lookup starts over.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/dictionary_writer.h"
+#include "engine/render.h"
+#include "engine/tests/temp_dir.h"
+#include "platform/fake/fake_desktop.h"
+#include "ui/program.h"
+
+namespace lusaflex::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Twips;
+
+const std::string kSer = "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n";
+const std::string kIr = "Verbo conjugado: IR\nTambém forma de: FUIR, SER\nPresente\nvou vais vai\n";
+const std::string kFuir = "Verbo conjugado: FUIR\nTambém forma de: SER, IR\nPresente\nfuo\n";
+
+// The pane's rows, in twips: the title from 100, the others' line one text
+// line (225) and one gap (50) lower.
+constexpr Twips kTitleY = 150;
+constexpr Twips kLineTop = 375, kLineBottom = 600;
+
+class OtherVerbsClickTest : public ::testing::Test {
+  protected:
+    OtherVerbsClickTest() {
+        engine::WriteDictionary({{"ser xp sou és é", {"fui", "sou"}},
+                                 {"ir xp vou vais vai", {"fui", "vou"}},
+                                 {"fuir xp fuo", {"fui"}}},
+                                dir_.string());
+        desktop.app.path = dir_.string();
+        desktop.Connect(program.events());
+        program.events().Form_Load();
+    }
+
+    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+    std::string Typed(const std::string& text) {
+        desktop.Text1.SetText(text);
+        std::int16_t key = 13;
+        program.events().Text1_KeyPress(key);
+        return Pane();
+    }
+    // A press and release of the left button at (x, y) of the pane.
+    std::string Clicked(Twips y, Twips x = 1000, std::int16_t button = 1) {
+        program.events().Picture2_MouseDown(button, 0, x, y);
+        if (button == 1) program.events().Picture2_Click();
+        return Pane();
+    }
+
+    engine::testing::TempDir tempDir_;
+    const fs::path& dir_ = tempDir_.path();
+    platform::fake::FakeDesktop desktop;
+    Program program{desktop.controls(), desktop.services()};
+};
+
+TEST_F(OtherVerbsClickTest, AClickOnTheLineShowsTheNextVerbRoundAndRound) {
+    ASSERT_EQ(Typed("fui"), kSer);
+    EXPECT_EQ(Clicked(kLineTop + 100), kIr);
+    EXPECT_EQ(Clicked(kLineTop + 100), kFuir);
+    EXPECT_EQ(Clicked(kLineTop + 100), kSer);  // after the last, the first again
+    // Anywhere along the line, from its first row to its last.
+    EXPECT_EQ(Clicked(kLineTop, 0), kIr);
+    EXPECT_EQ(Clicked(kLineBottom - 1, 4900), kFuir);
+}
+
+TEST_F(OtherVerbsClickTest, TheNextVerbIsPaintedAsALookupPaintsAndNothingElseMoves) {
+    Typed("fui");
+    desktop.Picture2.ClearEvents();
+    desktop.log.Clear();
+    Clicked(kLineTop + 100);
+    EXPECT_EQ(desktop.Picture2.ClsCount(), 1);
+    EXPECT_EQ(desktop.Picture2.Fills().size(), 45u);
+    const auto prints = desktop.Picture2.Prints();
+    ASSERT_EQ(prints.size(), 4u);
+    EXPECT_EQ(prints[1].colour, engine::kOtherVerbsColour);
+    EXPECT_EQ(prints[1].y, kLineTop);
+    // Only the pane: no scrolling, no focus, no other control.
+    for (const std::string& call : desktop.log.calls()) {
+        EXPECT_TRUE(call.starts_with("Picture2.")) << call;
+    }
+}
+
+TEST_F(OtherVerbsClickTest, AClickAnywhereElseDoesNothing) {
+    Typed("fui");
+    const std::size_t drawn = desktop.Picture2.events().size();
+    desktop.log.Clear();
+    for (const Twips y : {kTitleY, kLineTop - 1, kLineBottom, Twips{700}, Twips{2000}, Twips{-5}}) {
+        EXPECT_EQ(Clicked(y), kSer) << y;
+    }
+    // A press of another button on the line, or a click without a press.
+    EXPECT_EQ(Clicked(kLineTop + 100, 1000, 2), kSer);
+    program.events().Picture2_Click();
+    EXPECT_EQ(Pane(), kSer);
+    EXPECT_EQ(desktop.Picture2.events().size(), drawn);
+    EXPECT_TRUE(desktop.log.calls().empty());
+    // Moving over the pane is no click either.
+    program.events().Picture2_MouseMove(0, 0, 1000, kLineTop + 100);
+    EXPECT_EQ(Pane(), kSer);
+}
+
+TEST_F(OtherVerbsClickTest, EveryNewLookupStartsOverAndAVerbOfItsOwnHasNoLine) {
+    Typed("fui");
+    Clicked(kLineTop + 100);
+    ASSERT_EQ(Pane(), kIr);
+    EXPECT_EQ(Typed("fui"), kSer);
+    EXPECT_EQ(Clicked(kLineTop + 100), kIr);
+
+    // By the search button and by a capture alike.
+    program.events().Picture3_Click();
+    EXPECT_EQ(Pane(), kSer);
+    Clicked(kLineTop + 100);
+    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
+                                            platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    desktop.clipboard.text = "Fui ";
+    program.events().Timer1_Timer();
+    EXPECT_EQ(Pane(), kSer);
+
+    // A form of one verb: nothing to click round.
+    const std::string vou = Typed("vou");
+    EXPECT_EQ(vou, "Verbo conjugado: IR\nPresente\nvou vais vai\n");
+    EXPECT_EQ(Clicked(kLineTop + 100), vou);
+    // Nor after a report.
+    const std::string report = Typed("zebra");
+    EXPECT_EQ(Clicked(kLineTop + 100), report);
+}
+
+TEST_F(OtherVerbsClickTest, AnIgnoredEntryLeavesThePaneAndItsLineAsTheyAre) {
+    Typed("fui");
+    Clicked(kLineTop + 100);
+    EXPECT_EQ(Typed("x"), kIr);  // one character, no key: nothing happens
+    EXPECT_EQ(Typed("   "), kIr);
+    EXPECT_EQ(Clicked(kLineTop + 100), kFuir);
+}
+
+}  // namespace
+}  // namespace lusaflex::ui
