@@ -26,7 +26,7 @@ struct ShownLookup {
     std::optional<engine::PaneBand> otherVerbsLine;
 };
 
-// The lookup of Text1's word into Picture2 (Part 1.2), remembering its verbs.
+// The lookup of Text1's word into Picture2, remembering its verbs.
 void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2,
                 engine::ShadeState& shade, ShownLookup& lookup, engine::Dictionary& dictionary);
 

@@ -166,15 +166,19 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         const std::size_t v = std::get<6>(rank);
         const Conjugated& entry = conjugated[v];
         const Conjugation& c = entry.conjugation;
-        std::vector<std::string> real = entry.realForms;
-        std::erase_if(real, [&](const std::string& form) {
+        // A preferred form stays a key of the other verbs too: they are its
+        // other owners, which the pane names under the title.
+        std::vector<std::string> preferredKeys;
+        for (const auto& form : entry.realForms) {
             auto it = preferred.find(form);
-            if (it != preferred.end() && it->second == entry.verb) claimed.insert(form);
-            return it != preferred.end() && it->second != entry.verb;
-        });
+            if (it != preferred.end() && it->second == entry.verb) {
+                claimed.insert(form);
+                preferredKeys.push_back(form);
+            }
+        }
 
         KeyCollector keys(owners, evidence);
-        keys.AddReal(real, c);
+        keys.AddReal(entry.realForms, c);
         std::vector<std::string> spelled = entry.realForms;
         spelled.push_back(entry.verb);
         // Prose breaks lines after a stem (alterá-/lo), so an infinitive's
@@ -197,7 +201,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
 
         auto kinds = keys.TakeKinds();
         for (const KeyKind kind : kinds) ++out.keysOfKind[static_cast<std::size_t>(kind)];
-        out.entries.push_back({PlainLine(c), keys.TakeKeys()});
+        out.entries.push_back({PlainLine(c), keys.TakeKeys(), std::move(preferredKeys)});
         out.keyKinds.push_back(std::move(kinds));
     }
     for (const auto& [form, verb] : preferred)

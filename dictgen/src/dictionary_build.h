@@ -40,7 +40,8 @@ struct DictionaryEntries {
 // older word list knows, then, for what that cannot tell, irregular verbs in
 // the order of irregular.txt,
 // their compounds, and the regular verbs alphabetically. A form the lexicon
-// gives to one verb ("preferir") is claimed by that verb alone.
+// gives to one verb ("preferir") is that verb's preferred key; the other
+// verbs keep it as an ordinary key.
 // A key that is not today's spelling of a form (clitic stem, unaccented,
 // pre-1990) never takes a real form of another verb; clitic stems and
 // unaccented keys are also left out when they are words of their own.
