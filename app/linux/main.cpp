@@ -19,6 +19,7 @@
 #include "platform/qt/main_window_qt.h"
 #include "platform/qt/notice_window_qt.h"
 #include "platform/qt/screen_qt.h"
+#include "platform/qt/second_start_qt.h"
 #include "platform/qt/synthetic_input_x11.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/qt/tray_icon_qt.h"
@@ -45,7 +46,13 @@ int main(int argc, char** argv) {
         gate.End();
         QCoreApplication::exit(0);
     };
-    qt::ApplicationQt application(qt::ApplicationQt::DefaultLockPath(), endProgram);
+    const QString lockPath = qt::ApplicationQt::DefaultLockPath();
+    qt::ApplicationQt application(lockPath, endProgram);
+    qt::SecondStartQt secondStart(qt::SecondStartQt::PathForLock(lockPath));
+    if (application.PrevInstance()) {
+        // Start-up ends this run at once; the running one hears of it first.
+        secondStart.Tell(qt::SecondStartQt::FromArguments(QCoreApplication::arguments()));
+    }
 
     std::unique_ptr<qt::X11Connection> x11;
     try {
@@ -59,7 +66,7 @@ int main(int argc, char** argv) {
     const QIcon fileIcon(programDir.absoluteFilePath(QStringLiteral("ZEV.ico")));
     const QIcon icon = fileIcon.availableSizes().isEmpty() ? qt::DrawnIcon() : fileIcon;
 
-    qt::MainWindowQt window(lusaflex::ui::Form1Layout());
+    qt::MainWindowQt window(lusaflex::ui::Form1Layout(lusaflex::ui::Desktop::Linux));
     window.setWindowIcon(icon);
     qt::NoticeWindowQt notice(lusaflex::ui::Form2Layout());
     qt::TrayIconQt tray(icon);
@@ -94,6 +101,14 @@ int main(int argc, char** argv) {
     const qt::TerminationSignals termination([&wiring](int number) {
         wiring->CloseFromOutside(number == SIGHUP ? qt::kClosedBySession : qt::kClosedByTaskManager);
     });
+
+    if (!application.PrevInstance()) {
+        // Without a notification area a second start is the way back to a hidden window.
+        secondStart.Listen([&tray](qt::SecondStartRequest request) {
+            tray.StandIn(request == qt::SecondStartRequest::Menu ? qt::TrayIconQt::Event::Menu
+                                                                 : qt::TrayIconQt::Event::Activate);
+        });
+    }
 
     gate.Load();
     if (gate.Ended()) return 0;  // a second instance: nothing shown, no loop
