@@ -60,6 +60,15 @@ void SyntheticInputX11::Play() {
             XTestFakeKeyEvent(display, step.code, step.down ? True : False, CurrentTime);
             continue;
         }
+        // A gesture made while an earlier one plays holds a taken press of its
+        // own: a click now would go to our grab, not to the application, and
+        // the keys would act on the earlier word's caret.
+        if (step.down && hook_ != nullptr && hook_->HoldingTakenPress()) {
+            steps_.push_front(step);
+            x11_.Sync();
+            hook_->WhenReleased([this] { Play(); });
+            return;
+        }
         XTestFakeButtonEvent(display, step.code, step.down ? True : False, CurrentTime);
         if (!step.down) {
             x11_.Sync();

@@ -7,6 +7,7 @@
 // to the window under the pointer, so they reach it with or without a window
 // manager. Changes to our own windows asked for meanwhile wait until the input
 // has been played, so that they cannot come between the pointer and its target.
+// A click waits, too, while a later gesture's taken press is still held.
 #include <QTimer>
 #include <deque>
 #include <functional>
