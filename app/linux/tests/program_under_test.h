@@ -25,7 +25,8 @@ class ProgramUnderTest {
 public:
     explicit ProgramUnderTest(VirtualDesktop& desktop);
 
-    ChildProcess& Start();
+    // Starts the program, with these arguments.
+    ChildProcess& Start(const std::vector<std::string>& arguments = {});
     const std::filesystem::path& folder() const { return folder_; }
 
     // The main window when it is on the screen.
