@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     qt::SyntheticInputX11 input(*x11, &hook);
     window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
     qt::WindowsCallsX11 windows(*x11, input, window);
-    qt::ClipboardQt clipboard;
+    qt::ClipboardQt clipboard(&input);
     qt::ClockQt clock;
     qt::ScreenQt screen;
     qt::DialogsQt dialogs;

@@ -532,10 +532,10 @@ TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePo
 
     // Both gestures in one go: the second comes while the first still plays,
     // its button held as a hand holds it.
-    desktop.Xdotool({"mousemove", std::to_string(partimos.x), std::to_string(partimos.y), "keydown",
-                     "ctrl", "click", "3", "keyup", "ctrl", "mousemove", std::to_string(cantamos.x),
-                     std::to_string(cantamos.y), "keydown", "ctrl", "mousedown", "3", "sleep", "0.15",
-                     "mouseup", "3", "keyup", "ctrl"});
+    desktop.Xdotool({"mousemove", std::to_string(partimos.x), std::to_string(partimos.y),
+                     "keydown", "ctrl", "mousedown", "3", "mouseup", "3", "keyup", "ctrl",
+                     "mousemove", std::to_string(cantamos.x), std::to_string(cantamos.y), "keydown",
+                     "ctrl", "mousedown", "3", "sleep", "0.15", "mouseup", "3", "keyup", "ctrl"});
     EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == cantar.pixels; }))
         << "the second gesture took the first one's word";
     std::string copied = desktop.ClipboardText();
