@@ -242,6 +242,14 @@ TEST(DesktopInstance, SecondStartEndsAtOnceAndAKilledFirstDoesNotBlockTheNext) {
     }
     EXPECT_EQ(mainWindows, 1);
 
+    // With a notification area the icon is the way back: a second start leaves
+    // the hidden window alone.
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    program.Click(program.Inner(332, 8));  // "Minimiza"
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    EXPECT_EQ(program.Start().WaitExit(5s), 0);
+    EXPECT_FALSE(WaitUntil([&] { return program.MainWindow().has_value(); }, 1s));
+
     kill(first.pid(), SIGKILL);
     ASSERT_TRUE(first.WaitExit(5s).has_value());
     ASSERT_TRUE(program.WaitForMainWindow(false));
@@ -547,6 +555,28 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopCapture, testing::B
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Openbox") : std::string("NoWindowManager");
                          });
+
+// A notification area that goes away while the program runs: from then on a
+// second start is the way back, as if there had never been one.
+TEST(DesktopNoTray, TrayHostGoneSecondStartBringsTheWindowBack) {
+    VirtualDesktop desktop({.trayHost = false});
+    ChildProcess& trayer = desktop.Start({"trayer", "--edge", "top", "--align", "right",
+                                          "--widthtype", "pixel", "--width", "100", "--height",
+                                          "24", "--transparent", "false"});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }))
+        << desktop.probe().Describe();
+
+    trayer.Stop();
+    ASSERT_TRUE(WaitUntil([&] { return !program.TrayIcon().has_value(); }));
+    program.Click(program.Inner(332, 8));  // "Minimiza"
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    ChildProcess& again = program.Start();
+    EXPECT_EQ(again.WaitExit(5s), 0);
+    EXPECT_TRUE(program.WaitForMainWindow()) << "no way back once the tray went";
+}
 
 // What the capture meets besides text in an editor: a clipboard that holds
 // only a picture, a right CTRL held, and a terminal, where it must not send
