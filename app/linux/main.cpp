@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
     // X11 only: the capture needs a global grab and synthetic input, which
     // Wayland gives no client; under Wayland this runs on XWayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qt::X11Connection::DisplayReachable()) {
+        std::fprintf(stderr, "lusaflex: não foi possível abrir a tela X (DISPLAY=\"%s\")\n",
+                     qEnvironmentVariable("DISPLAY").toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lusaflex"));
     QApplication::setQuitOnLastWindowClosed(false);
