@@ -11,8 +11,10 @@ all: build
 setup:
 	bash scripts/setup.sh
 
-$(BUILD)/build.ninja: | setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# The project's own builds hold warnings as errors (off by default for users).
+# A changed Makefile configures again, so older build trees get the option too.
+$(BUILD)/build.ninja: Makefile | setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUSAFLEX_WERROR=ON
 
 configure: setup $(BUILD)/build.ninja
 

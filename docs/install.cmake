@@ -11,6 +11,8 @@
 #   <prefix>/share/applications/org.lusaflex.Lusaflex.desktop
 #   <prefix>/share/metainfo/org.lusaflex.Lusaflex.metainfo.xml
 #   <prefix>/share/icons/hicolor/<size>/apps/lusaflex.png, scalable/…/lusaflex.svg
+#   <prefix>/share/man/man1/lusaflex.1.gz, lusaflex-dict.1.gz   manual pages
+#   <prefix>/share/doc/lusaflex/copyright, changelog.gz
 
 set(LUSAFLEX_APP_ID org.lusaflex.Lusaflex)
 set(LUSAFLEX_INSTALL_APPDIR lib/lusaflex)
@@ -30,6 +32,29 @@ foreach(program lusaflex lusaflex-dict)
     set(LUSAFLEX_LAUNCHED ${program})
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/launcher.sh.in ${CMAKE_CURRENT_BINARY_DIR}/bin/${program} @ONLY)
 endforeach()
+
+# Manual pages and the changelog compressed as Debian wants them: the most
+# compression, no name or time stamp in the header (the same bytes every build).
+set(packed_docs)
+foreach(source man/lusaflex.1 man/lusaflex-dict.1 debian/changelog)
+    get_filename_component(name ${source} NAME)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/packed/${name})
+    add_custom_command(
+        OUTPUT ${copy}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${copy}
+        COMMAND gzip -9nf ${copy}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    list(APPEND packed_docs ${copy}.gz)
+endforeach()
+add_custom_target(lusaflex_packed_docs ALL DEPENDS ${packed_docs})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packed/lusaflex.1.gz
+              ${CMAKE_CURRENT_BINARY_DIR}/packed/lusaflex-dict.1.gz
+        DESTINATION share/man/man1)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright
+              ${CMAKE_CURRENT_BINARY_DIR}/packed/changelog.gz
+        DESTINATION share/doc/lusaflex)
 
 install(FILES ${LUSAFLEX_DESKTOP_DIR}/${LUSAFLEX_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${LUSAFLEX_DESKTOP_DIR}/${LUSAFLEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
@@ -67,13 +92,13 @@ cmake_language(EVAL CODE "
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lusaflex)
 set(CPACK_PACKAGE_VENDOR "Lusaflex")
-set(CPACK_PACKAGE_CONTACT "Equipe Lusaflex <lusaflex@localhost>")
+set(CPACK_PACKAGE_CONTACT "Equipe Lusaflex <equipe@lusaflex.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Dicionário de conjugação de verbos da língua portuguesa")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY lusaflex)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe Lusaflex <lusaflex@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe Lusaflex <equipe@lusaflex.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary line above this text.

@@ -14,7 +14,7 @@ staged=${FUZZ_DICTIONARY:-$root/build/stage}
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DLUSAFLEX_FUZZ=ON -DLUSAFLEX_TESTS=OFF \
-    -DLUSAFLEX_DESKTOP=OFF -DLUSAFLEX_BENCHMARKS=OFF -DLUSAFLEX_DICTIONARY=OFF \
+    -DLUSAFLEX_DESKTOP=OFF -DLUSAFLEX_BENCHMARKS=OFF -DLUSAFLEX_DICTIONARY=OFF -DLUSAFLEX_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # shellcheck disable=SC2086
 cmake --build "$dir" -j "$jobs" --target fuzz_seeds $(printf '%s_fuzzer ' $targets)

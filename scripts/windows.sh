@@ -14,13 +14,13 @@ jobs=${JOBS:-2}
 if [ ! -f "$cross/build.ninja" ]; then
     cmake -S "$repo" -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" \
-        -DLUSAFLEX_DICTIONARY=OFF -DLUSAFLEX_BENCHMARKS=OFF
+        -DLUSAFLEX_DICTIONARY=OFF -DLUSAFLEX_BENCHMARKS=OFF -DLUSAFLEX_WERROR=ON
 fi
 cmake --build "$cross" -j "$jobs"
 
 if [ ! -s "$native/stage/pldef" ] || [ ! -s "$native/stage/lsfbase" ]; then
     [ -f "$native/build.ninja" ] ||
-        cmake -S "$repo" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$repo" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUSAFLEX_WERROR=ON
     cmake --build "$native" -j "$jobs"
 fi
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <stdexcept>
@@ -14,6 +15,13 @@ int BuildCommand(const std::string& source, const std::string& dir, std::ostream
     std::ifstream in(source, std::ios::binary);
     if (!in) {
         err << "lusaflex-dict: " << source << ": não foi possível ler\n";
+        return 2;
+    }
+    // A new user names the folder the dictionary is to live in; it need not exist yet.
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir, error)) {
+        err << "lusaflex-dict: " << dir << ": não foi possível criar a pasta\n";
         return 2;
     }
     const SourceFile parsed = ParseSource(in);

@@ -9,7 +9,8 @@ namespace lusaflex::tools {
 // 0 conjugation shown, 1 not found or word too short, 2 damaged dictionary.
 int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out,
                   std::ostream& err, bool colour);
-// 0 all written, 1 some lines refused, 2 source unreadable or files unwritable.
+// Creates dir when it does not exist. 0 all written, 1 some lines refused,
+// 2 source unreadable, folder not creatable or files unwritable.
 int BuildCommand(const std::string& source, const std::string& dir, std::ostream& out,
                  std::ostream& err);
 // 0 every record dumped, 1 a record could not be.

@@ -21,11 +21,12 @@ constexpr const char* kUsage =
     "uso: lusaflex-dict [--dir PASTA] COMANDO\n"
     "  lookup PALAVRA     mostra a conjugação como o painel a mostra\n"
     "  build FONTE PASTA  grava PASTA/pldef, PASTA/lsfbase e PASTA/ploutros a partir\n"
-    "                     de FONTE\n"
-    "  dump               lista cada chave do índice com a sua linha decodificada, e\n"
+    "                     de FONTE (cria PASTA se ela não existe)\n"
+    "  dump [PASTA]       lista cada chave do índice com a sua linha decodificada, e\n"
     "                     cada registro de ploutros\n"
-    "  check              verifica ordem, registros, posições e linhas\n"
-    "O dicionário é procurado na pasta do programa, ou em --dir PASTA.\n"
+    "  check [PASTA]      verifica ordem, registros, posições e linhas\n"
+    "O dicionário é procurado na pasta do programa, ou em --dir PASTA\n"
+    "(dump e check também aceitam a pasta como último argumento).\n"
     "FONTE: UTF-8, uma linha por verbo (\"verbo etiqueta forma ...\"), opcionalmente\n"
     "seguida de uma tabulação e de chaves extras separadas por espaços; uma chave\n"
     "escrita com \"!\" na frente (\"!foi\") é preferida: esta linha fica com ela\n"
@@ -66,10 +67,18 @@ int main(int argc, char** argv) {
             args.push_back(arg);
         }
     }
-    if (dir.empty()) dir = ProgramDir(argc > 0 ? argv[0] : nullptr);
     if (args.empty()) return Usage("falta o comando");
 
     const std::string& command = args[0];
+    // dump and check take the dictionary's folder as their one argument too.
+    if ((command == "dump" || command == "check") && args.size() == 2) {
+        if (!dir.empty() && dir != args[1]) {
+            return Usage("duas pastas dadas: --dir " + dir + " e " + args[1]);
+        }
+        dir = args[1];
+        args.pop_back();
+    }
+    if (dir.empty()) dir = ProgramDir(argc > 0 ? argv[0] : nullptr);
     const auto expect = [&](std::size_t count) { return args.size() == count + 1; };
     if (command == "lookup" && expect(1)) {
         return lusaflex::tools::LookupCommand(dir, args[1], std::cout, std::cerr,

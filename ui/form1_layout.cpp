@@ -42,7 +42,12 @@ MenuLayout Menu(platform::Menu id, const char* name, std::vector<MenuItemLayout>
     return menu;
 }
 
-platform::FormLayout MakeForm1() {
+const char* ShortcutCaption(Desktop desktop) {
+    return desktop == Desktop::Linux ? "Cria atalho na área de trabalho"
+                                     : "Cria atalho na tela principal do windows";
+}
+
+platform::FormLayout MakeForm1(Desktop desktop) {
     platform::FormLayout form;
     form.name = "Form1";
     form.clientWidth = 5100;
@@ -92,7 +97,7 @@ platform::FormLayout MakeForm1() {
     form.menus = {
         Menu(platform::Menu::menua, "menua",
              {{"informa", "Instruções de uso", 1},
-              {"shortcurt", "Cria atalho na tela principal do windows", std::nullopt}}),
+              {"shortcurt", ShortcutCaption(desktop), std::nullopt}}),
         Menu(platform::Menu::popup, "popup",
              {{"show", "Show", 0},
               {"insthtm", "Ajuda - formato HTM", 1},
@@ -105,9 +110,10 @@ platform::FormLayout MakeForm1() {
 
 }  // namespace
 
-const platform::FormLayout& Form1Layout() {
-    static const platform::FormLayout layout = MakeForm1();
-    return layout;
+const platform::FormLayout& Form1Layout(Desktop desktop) {
+    static const platform::FormLayout onWindows = MakeForm1(Desktop::Windows);
+    static const platform::FormLayout onLinux = MakeForm1(Desktop::Linux);
+    return desktop == Desktop::Linux ? onLinux : onWindows;
 }
 
 const platform::ControlLayout* FindControl(const platform::FormLayout& form,

@@ -5,7 +5,11 @@
 
 namespace lusaflex::ui {
 
-const platform::FormLayout& Form1Layout();
+// The desktop the window lives on. Only the shortcut command's caption names
+// it: a Linux desktop has no "windows" main screen to put the shortcut on.
+enum class Desktop { Windows, Linux };
+
+const platform::FormLayout& Form1Layout(Desktop desktop = Desktop::Windows);
 
 // Controls and menus by name; nullptr when there is none of that name.
 const platform::ControlLayout* FindControl(const platform::FormLayout& form, std::string_view name);

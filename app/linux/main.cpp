@@ -19,6 +19,7 @@
 #include "platform/qt/main_window_qt.h"
 #include "platform/qt/notice_window_qt.h"
 #include "platform/qt/screen_qt.h"
+#include "platform/qt/second_start_qt.h"
 #include "platform/qt/synthetic_input_x11.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/qt/tray_icon_qt.h"
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
     // X11 only: the capture needs a global grab and synthetic input, which
     // Wayland gives no client; under Wayland this runs on XWayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qt::X11Connection::DisplayReachable()) {
+        std::fprintf(stderr, "lusaflex: não foi possível abrir a tela X (DISPLAY=\"%s\")\n",
+                     qEnvironmentVariable("DISPLAY").toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lusaflex"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -45,7 +51,13 @@ int main(int argc, char** argv) {
         gate.End();
         QCoreApplication::exit(0);
     };
-    qt::ApplicationQt application(qt::ApplicationQt::DefaultLockPath(), endProgram);
+    const QString lockPath = qt::ApplicationQt::DefaultLockPath();
+    qt::ApplicationQt application(lockPath, endProgram);
+    qt::SecondStartQt secondStart(qt::SecondStartQt::PathForLock(lockPath));
+    if (application.PrevInstance()) {
+        // Start-up ends this run at once; the running one hears of it first.
+        secondStart.Tell(qt::SecondStartQt::FromArguments(QCoreApplication::arguments()));
+    }
 
     std::unique_ptr<qt::X11Connection> x11;
     try {
@@ -59,7 +71,7 @@ int main(int argc, char** argv) {
     const QIcon fileIcon(programDir.absoluteFilePath(QStringLiteral("ZEV.ico")));
     const QIcon icon = fileIcon.availableSizes().isEmpty() ? qt::DrawnIcon() : fileIcon;
 
-    qt::MainWindowQt window(lusaflex::ui::Form1Layout());
+    qt::MainWindowQt window(lusaflex::ui::Form1Layout(lusaflex::ui::Desktop::Linux));
     window.setWindowIcon(icon);
     qt::NoticeWindowQt notice(lusaflex::ui::Form2Layout());
     qt::TrayIconQt tray(icon);
@@ -71,7 +83,7 @@ int main(int argc, char** argv) {
     qt::SyntheticInputX11 input(*x11, &hook);
     window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
     qt::WindowsCallsX11 windows(*x11, input, window);
-    qt::ClipboardQt clipboard;
+    qt::ClipboardQt clipboard(&input);
     qt::ClockQt clock;
     qt::ScreenQt screen;
     qt::DialogsQt dialogs;
@@ -94,6 +106,14 @@ int main(int argc, char** argv) {
     const qt::TerminationSignals termination([&wiring](int number) {
         wiring->CloseFromOutside(number == SIGHUP ? qt::kClosedBySession : qt::kClosedByTaskManager);
     });
+
+    if (!application.PrevInstance()) {
+        // Without a notification area a second start is the way back to a hidden window.
+        secondStart.Listen([&tray](qt::SecondStartRequest request) {
+            tray.StandIn(request == qt::SecondStartRequest::Menu ? qt::TrayIconQt::Event::Menu
+                                                                 : qt::TrayIconQt::Event::Activate);
+        });
+    }
 
     gate.Load();
     if (gate.Ended()) return 0;  // a second instance: nothing shown, no loop

@@ -49,6 +49,15 @@ class Consistency(unittest.TestCase):
         for category in ("Office", "Dictionary", "Education"):
             self.assertIn(category, self.entry["Categories"].split(";"))
 
+    def test_menu_action_opens_the_programs_menu(self):
+        # Where no notification area holds the icon, the launcher's action is
+        # the way to the icon's menu.
+        self.assertEqual(self.entry["Actions"], "menu;")
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(ENTRY, encoding="utf-8")
+        self.assertEqual(parser["Desktop Action menu"]["Exec"], "lusaflex --menu")
+
     def test_metainfo_matches_entry(self):
         self.assertEqual(self.component.findtext("id"), APP_ID)
         self.assertEqual(self.component.findtext("launchable"), ENTRY.name)

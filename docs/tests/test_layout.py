@@ -15,7 +15,9 @@ ICON_SIZES = [16, 32, 48, 64, 128, 256]
 FIXED = [f"{APPDIR}/ZEV.ico", f"{APPDIR}/lsfhelp.htm", f"{APPDIR}/lsfhelp.txt",
          "share/applications/org.lusaflex.Lusaflex.desktop",
          "share/metainfo/org.lusaflex.Lusaflex.metainfo.xml",
-         "share/icons/hicolor/scalable/apps/lusaflex.svg"] + [
+         "share/icons/hicolor/scalable/apps/lusaflex.svg",
+         "share/man/man1/lusaflex.1.gz", "share/man/man1/lusaflex-dict.1.gz",
+         "share/doc/lusaflex/copyright", "share/doc/lusaflex/changelog.gz"] + [
          f"share/icons/hicolor/{size}x{size}/apps/lusaflex.png" for size in ICON_SIZES]
 
 
@@ -100,12 +102,18 @@ class DebianPackage(unittest.TestCase):
                 with self.subTest(executable=name):
                     self.assertEqual(entries[f"usr/{name}"], "-rwxr-xr-x")
 
+    def test_lintian_finds_no_error_and_no_warning(self):
+        # What a user or a distribution would be told about the package.
+        result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-level", ">=warning",
+                                 self.deb], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
     def test_control_fields(self):
         fields = {name: run(["dpkg-deb", "-f", self.deb, name]).stdout.strip()
                   for name in ("Package", "Section", "Maintainer", "Description", "Depends")}
         self.assertEqual(fields["Package"], "lusaflex")
         self.assertEqual(fields["Section"], "text")
-        self.assertTrue(fields["Maintainer"])
+        self.assertRegex(fields["Maintainer"], r"^Equipe Lusaflex <[^@>]+@lusaflex\.org>$")
         self.assertTrue(fields["Description"].startswith("Dicionário de conjugação de verbos"))
         if "bin/lusaflex" in built_parts():
             self.assertIn("libqt6", fields["Depends"], "the program's Qt 6 libraries")

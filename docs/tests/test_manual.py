@@ -20,6 +20,7 @@ TXT = DOCS / "lsfhelp.txt"
 PROGRAM_TEXTS = [
     "Pesquisa", "Clique e arraste", "Minimiza", "Menu", "LUSAFLEX ATIVADO!",
     "Instruções de uso", "Cria atalho na tela principal do windows",
+    "Cria atalho na área de trabalho",
     "Show", "Ajuda - formato HTM", "Ajuda - formato TXT", "Teclas de Atalho", "Encerra",
     "Ativa tecla de atalho para captura de palavras", "Atalho= CTRL+BOTÃO DIREITO DO MOUSE",
     "Certas configurações e anti-virus não permitem atalho.", "[SIM]-ativa  [NÃO]-desativa",

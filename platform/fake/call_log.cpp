@@ -34,7 +34,7 @@ std::string Num(double value) {
 
 void Recorder::Record(std::string_view method, std::string_view args) const {
     std::string call = name_.empty() ? std::string(method) : name_ + "." + std::string(method);
-    if (!args.empty()) call += "(" + std::string(args) + ")";
+    if (!args.empty()) call.append("(").append(args).append(")");
     log_.Add(std::move(call));
     MaybeFail(method);
 }

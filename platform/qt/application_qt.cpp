@@ -1,15 +1,48 @@
 #include "platform/qt/application_qt.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/failure.h"
 
 namespace lusaflex::platform::qt {
+namespace {
+
+// A lock file that names no process is no instance's, unless it is so young
+// that its owner may still be writing it.
+bool Unreadable(const QString& lockPath) {
+    qint64 pid = 0;
+    QString host, app;
+    if (QLockFile(lockPath).getLockInfo(&pid, &host, &app)) return false;
+    const QFileInfo file(lockPath);
+    return file.exists() && file.lastModified().secsTo(QDateTime::currentDateTime()) >= 2;
+}
+
+// Only a lock that a live instance holds means "already running". One that
+// cannot be taken for another reason (a folder we cannot write, an unknown
+// error) must not keep the user from the program: it runs without the lock.
+bool HeldByAnother(QLockFile& lock, const QString& lockPath) {
+    if (lock.tryLock(0)) return false;
+    if (lock.error() == QLockFile::LockFailedError) {
+        if (!Unreadable(lockPath)) return true;
+        lock.removeStaleLockFile();  // damaged: no instance's
+        if (lock.tryLock(0)) return false;
+    }
+    std::fprintf(stderr,
+                 "lusaflex: %s: não foi possível criar a trava de instância única; o programa "
+                 "segue sem ela\n",
+                 qPrintable(lockPath));
+    return false;
+}
+
+}  // namespace
 
 ApplicationQt::ApplicationQt(const QString& lockPath, std::function<void()> onEnd)
     : lock_(std::make_unique<QLockFile>(lockPath)), onEnd_(std::move(onEnd)) {
@@ -17,7 +50,7 @@ ApplicationQt::ApplicationQt(const QString& lockPath, std::function<void()> onEn
     // process that holds it is gone.
     lock_->setStaleLockTime(0);
     QDir().mkpath(QFileInfo(lockPath).absolutePath());
-    previous_ = !lock_->tryLock(0);
+    previous_ = HeldByAnother(*lock_, lockPath);
 }
 
 QString ApplicationQt::DefaultLockPath() {

@@ -15,9 +15,14 @@ QClipboard& SystemClipboard() {
 }
 }  // namespace
 
-void ClipboardQt::Clear() { SystemClipboard().clear(QClipboard::Clipboard); }
+void ClipboardQt::Clear() {
+    QClipboard* clipboard = &SystemClipboard();  // a missing clipboard fails the caller now
+    const auto clear = [clipboard] { clipboard->clear(QClipboard::Clipboard); };
+    input_ != nullptr ? input_->InOrder(clear) : clear();
+}
 
 std::string ClipboardQt::GetText() {
+    if (input_ != nullptr && !input_->Idle()) return {};  // a copy of ours is still on its way
     const QMimeData* data = SystemClipboard().mimeData(QClipboard::Clipboard);
     // Only text counts; a clipboard holding other data is empty to the program.
     if (data == nullptr || !data->hasText()) return {};

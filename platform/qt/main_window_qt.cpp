@@ -166,8 +166,15 @@ void MainWindowQt::MakeTopmost() {
 }
 
 void MainWindowQt::BeginMove() {
+    // Qt announces its system move as a left-button move, and the window
+    // manager then waits for that button's release: any other button asks
+    // for the move itself, naming the button.
     QWindow* window = windowHandle();
-    if (window != nullptr && window->startSystemMove()) return;
+    if (lastPressButton_ == Qt::LeftButton) {
+        if (window != nullptr && window->startSystemMove()) return;
+    } else if (StartWindowManagerMove(*this, lastPress_, XButton(lastPressButton_))) {
+        return;
+    }
     // No window manager to ask: follow the pointer ourselves until the release.
     movingByHand_ = true;
     grabOffset_ = lastPress_ - pos();
@@ -176,14 +183,17 @@ void MainWindowQt::BeginMove() {
 
 bool MainWindowQt::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        lastPress_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const auto* press = static_cast<QMouseEvent*>(event);
+        lastPress_ = press->globalPosition().toPoint();
+        lastPressButton_ = press->button();
     }
     if (!movingByHand_) return FramedWindowQt::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == lastPressButton_) {
         movingByHand_ = false;
         qApp->removeEventFilter(this);
     }

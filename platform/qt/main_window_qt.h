@@ -86,9 +86,11 @@ private:
     bool shown_ = false;
     std::int16_t state_ = kNormal;
     // A move by hand: where the pointer holds the window. The press that starts
-    // it is taken from the event, not from the pointer, which may be further on.
+    // it is taken from the event, not from the pointer, which may be further on;
+    // so is its button, whose release alone ends the move.
     bool movingByHand_ = false;
     QPoint lastPress_;
+    Qt::MouseButton lastPressButton_ = Qt::LeftButton;
     QPoint grabOffset_;
 };
 

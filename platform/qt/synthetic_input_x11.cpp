@@ -19,13 +19,21 @@ SyntheticInputX11::SyntheticInputX11(X11Connection& x11, InputHookX11* hook)
 
 void SyntheticInputX11::Key(unsigned int keycode, bool down) {
     if (keycode == 0) return;
-    steps_.push_back({true, keycode, down});
+    steps_.push_back({true, keycode, down, nullptr});
     Schedule();
 }
 
 void SyntheticInputX11::Button(unsigned int button, bool down) {
-    steps_.push_back({false, button, down});
+    steps_.push_back({false, button, down, nullptr});
     Schedule();
+}
+
+void SyntheticInputX11::InOrder(std::function<void()> call) {
+    if (Idle()) {
+        call();
+        return;
+    }
+    steps_.push_back({false, 0, false, std::move(call)});
 }
 
 void SyntheticInputX11::WhenPlayed(std::function<void()> change) {
@@ -56,9 +64,22 @@ void SyntheticInputX11::Play() {
     while (!steps_.empty()) {
         const Step step = steps_.front();
         steps_.pop_front();
+        if (step.call) {
+            step.call();
+            continue;
+        }
         if (step.key) {
             XTestFakeKeyEvent(display, step.code, step.down ? True : False, CurrentTime);
             continue;
+        }
+        // A gesture made while an earlier one plays holds a taken press of its
+        // own: a click now would go to our grab, not to the application, and
+        // the keys would act on the earlier word's caret.
+        if (step.down && hook_ != nullptr && hook_->HoldingTakenPress()) {
+            steps_.push_front(step);
+            x11_.Sync();
+            hook_->WhenReleased([this] { Play(); });
+            return;
         }
         XTestFakeButtonEvent(display, step.code, step.down ? True : False, CurrentTime);
         if (!step.down) {

@@ -7,6 +7,9 @@
 // to the window under the pointer, so they reach it with or without a window
 // manager. Changes to our own windows asked for meanwhile wait until the input
 // has been played, so that they cannot come between the pointer and its target.
+// A click waits, too, while a later gesture's taken press is still held, and
+// what must happen between two transitions (the clipboard emptied before the
+// copy) is run in its place among them.
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -29,6 +32,9 @@ public:
     // Runs change once everything queued so far has been played; at once when
     // nothing waits.
     void WhenPlayed(std::function<void()> change);
+    // Runs call between the transitions queued before it and those queued
+    // after it; at once when nothing waits.
+    void InOrder(std::function<void()> call);
     bool Idle() const { return steps_.empty() && !playing_; }
 
 private:
@@ -36,6 +42,7 @@ private:
         bool key;
         unsigned int code;
         bool down;
+        std::function<void()> call;  // set: no transition, this is run instead
     };
     void Schedule();
     void Play();

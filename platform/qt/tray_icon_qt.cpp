@@ -33,6 +33,17 @@ void TrayIconQt::SetIconTip(std::string_view tip) {
     icon_.setToolTip(QString::fromUtf8(tip.data(), static_cast<qsizetype>(tip.size())));
 }
 
+bool TrayIconQt::HostPresent() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+bool TrayIconQt::StandIn(Event event) {
+    if (HostPresent()) return false;  // the icon is there: the running program is not touched
+    const std::function<void()> raise = event == Event::Menu ? events_.menu : events_.activate;
+    if (!raise) return false;
+    // Queued, as the icon's own events are: never inside the caller's handling.
+    QMetaObject::invokeMethod(&icon_, [raise] { raise(); }, Qt::QueuedConnection);
+    return true;
+}
+
 void TrayIconQt::ShowTrayIcon() { icon_.show(); }
 
 void TrayIconQt::RemoveTrayIcon() { icon_.hide(); }

@@ -26,6 +26,13 @@ public:
     void RemoveTrayIcon() override;
 
     bool Shown() const { return icon_.isVisible(); }
+    // Whether a notification area is there to hold the icon, now.
+    static bool HostPresent();
+    // Raises an event of the icon from another handle on the program (a
+    // second start), when there is no notification area to raise it from.
+    // Returns whether it was raised.
+    enum class Event { Activate, Menu };
+    bool StandIn(Event event);
 
 private:
     QSystemTrayIcon icon_;

@@ -1,6 +1,7 @@
 #include "platform/qt/window_hints_x11.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace lusaflex::platform::qt {
 namespace {
 
 constexpr long kNetWmStateAdd = 1;
+constexpr long kNetWmMoveResizeMove = 8;
 
 Display* QtDisplay() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -37,7 +39,72 @@ std::vector<Atom> CurrentStates(Display* display, Window window, Atom netWmState
     return states;
 }
 
+// Whether a running window manager names `feature` among what it supports.
+bool WindowManagerSupports(Display* display, Atom feature) {
+    const Window root = DefaultRootWindow(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    // A window manager that has gone may leave its list behind: ask for its
+    // check window first.
+    bool running = false;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0,
+                           1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        running = type == XA_WINDOW && format == 32 && count == 1;
+        XFree(data);
+    }
+    if (!running) return false;
+    bool supported = false;
+    data = nullptr;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096,
+                           False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (type == XA_ATOM && format == 32) {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            supported = std::find(atoms, atoms + count, feature) != atoms + count;
+        }
+        XFree(data);
+    }
+    return supported;
+}
+
 }  // namespace
+
+unsigned int XButton(int qtButton) {
+    switch (qtButton) {
+        case Qt::LeftButton: return Button1;
+        case Qt::MiddleButton: return Button2;
+        case Qt::RightButton: return Button3;
+        case Qt::BackButton: return 8;
+        case Qt::ForwardButton: return 9;
+        default: return 0;  // any button, for the window manager
+    }
+}
+
+bool StartWindowManagerMove(QWidget& window, const QPoint& globalPos, unsigned int button) {
+    Display* display = QtDisplay();
+    if (display == nullptr) return false;
+    const Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+    if (!WindowManagerSupports(display, moveResize)) return false;
+    // The press gave us the pointer; the window manager needs it for its move.
+    XUngrabPointer(display, CurrentTime);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window.winId());
+    event.xclient.message_type = moveResize;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = globalPos.x();
+    event.xclient.data.l[1] = globalPos.y();
+    event.xclient.data.l[2] = kNetWmMoveResizeMove;
+    event.xclient.data.l[3] = static_cast<long>(button);
+    event.xclient.data.l[4] = 1;  // a normal application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return true;
+}
 
 void AddWindowStates(QWidget& window, bool above, bool skipTaskbar) {
     Display* display = QtDisplay();

@@ -21,9 +21,14 @@ bool WindowsCallsX11::SetWindowPos(WindowHandle hwnd, std::intptr_t insertAfter,
 
 void WindowsCallsX11::keybd_event(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags,
                                   std::uintptr_t /*extraInfo*/) {
+    const bool down = (flags & KEYEVENTF_KEYUP) == 0;
     std::uint8_t keycode = keys_.KeycodeForVirtualKey(vk);
     if (keycode == 0) keycode = scan;  // a key known only by its code
-    input_.Key(keycode, (flags & KEYEVENTF_KEYUP) == 0);
+    input_.Key(keycode, down);
+    // On Windows VK_CONTROL is either CTRL key; here it is the left one. A right
+    // CTRL the user holds must go up too, or the capture's click arrives as
+    // CTRL+click. The server drops the release of a key that is not down.
+    if (vk == VK_CONTROL && !down) input_.Key(keys_.KeycodeForVirtualKey(VK_RCONTROL), false);
 }
 
 void WindowsCallsX11::mouse_event(std::uint32_t flags, std::uint32_t, std::uint32_t,

@@ -13,6 +13,7 @@ inline constexpr std::uint32_t MOUSEEVENTF_RIGHTDOWN = 0x0008;
 inline constexpr std::uint32_t MOUSEEVENTF_RIGHTUP = 0x0010;
 inline constexpr std::uint32_t MOUSEEVENTF_MIDDLEDOWN = 0x0020;
 inline constexpr std::uint32_t MOUSEEVENTF_MIDDLEUP = 0x0040;
+inline constexpr std::uint8_t VK_RCONTROL = 0xA3;
 
 class WindowsCallsX11 final : public WindowsCalls {
 public:

@@ -53,6 +53,13 @@ Window FindClient(Display* display, Window window, Atom wmState, int depth) {
 
 }  // namespace
 
+bool X11Connection::DisplayReachable() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 X11Connection::X11Connection() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) throw PlatformError("cannot open the X display");
     root_ = DefaultRootWindow(display_);

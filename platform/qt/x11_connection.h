@@ -18,6 +18,9 @@ class X11Connection {
 public:
     // Throws PlatformError when the display cannot be opened.
     X11Connection();
+    // Whether the display DISPLAY names can be opened at all; asked before Qt,
+    // which ends the process without a word of Portuguese when it cannot.
+    static bool DisplayReachable();
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;

@@ -47,6 +47,19 @@ out=$("$tool" --dir "$work/dois" lookup fui 2>"$work/err") || fail "ploutros dan
 printf '%s\n' "$out" | grep -q 'Também' && fail "linha de outros verbos com ploutros danificado"
 grep -q 'aviso' "$work/err" || fail "sem aviso de ploutros danificado: $(cat "$work/err")"
 
+# The folder as the last argument, as a new user types it; a folder to build
+# into need not exist.
+"$tool" build "$work/src.txt" "$work/novo/dic" >/dev/null 2>"$work/err" || fail "build numa pasta nova: $(cat "$work/err")"
+for command in check dump; do
+    "$tool" "$command" "$work/novo/dic" >"$work/out" 2>"$work/err" || fail "$command PASTA: $(cat "$work/err")"
+done
+grep -q $'^amo\t' "$work/out" || fail "dump PASTA: $(cat "$work/out")"
+"$tool" check "$work/novo" >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "check de uma pasta sem dicionário deve sair com 1"
+grep -q "$work/novo/pldef" "$work/err" || fail "check PASTA não nomeia o arquivo: $(cat "$work/err")"
+"$tool" --dir "$work" check "$work/novo/dic" >/dev/null 2>"$work/err"
+[ $? -eq 2 ] || fail "duas pastas diferentes devem sair com 2"
+
 "$tool" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] || fail "sem comando deve sair com 2"
 grep -q 'uso:' "$work/err" || fail "sem uso"

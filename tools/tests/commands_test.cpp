@@ -107,6 +107,23 @@ TEST_F(DictTool, BuildNamesAMissingSource) {
     EXPECT_NE(run.err.find("nada.txt"), std::string::npos);
 }
 
+TEST_F(DictTool, BuildCreatesAMissingFolderAndNamesOneItCannotCreate) {
+    dir.Write("src.txt", "amar xp amo\n");
+    const std::string fresh = (dir.path() / "novo" / "dicionario").string();
+    const ToolRun made =
+        Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), fresh, o, e); });
+    EXPECT_EQ(made.code, 0) << made.err;
+    EXPECT_EQ(made.out, "1 linhas, 1 registros\n");
+    EXPECT_EQ(Capture([&](auto& o, auto& e) { return CheckCommand(fresh, o, e); }).code, 0);
+
+    // Under a plain file no folder can be made.
+    const std::string blocked = dir.File("src.txt") + "/dicionario";
+    const ToolRun refused = Capture(
+        [&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), blocked, o, e); });
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, "lusaflex-dict: " + blocked + ": não foi possível criar a pasta\n");
+}
+
 TEST_F(DictTool, DumpListsEveryKeyWithItsLine) {
     Build("ser xp sou\tsou é\nir xp vou\tvou\n");
     const ToolRun run = Dump();

@@ -1,7 +1,10 @@
-// The window layouts: the relations between controls that the handlers rely on.
+// The window layouts: every figure of the form descriptions, and the relations
+// between controls that the handlers rely on.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "ui/form1_layout.h"
 #include "ui/form2_layout.h"
@@ -50,6 +53,171 @@ TEST(Form1Layout, MenusAreHiddenPopupsWithTheirIndices) {
     EXPECT_EQ(popup.items.back().caption, "Encerra");
     const auto& menua = *FindMenu(Form1Layout(), platform::Menu::menua);
     EXPECT_FALSE(menua.items[1].index.has_value()) << "shortcurt is a plain item";
+}
+
+using platform::Colour;
+using platform::ControlKind;
+
+constexpr std::optional<Colour> kDefault = std::nullopt;  // the platform's own colour
+
+struct ControlRow {
+    const char* name;
+    ControlKind kind;
+    float left, top, width, height;
+    int tabIndex;
+    std::optional<Colour> back, fore;
+    const char* font;  // nullptr: none of its own
+    float points;
+    const char* toolTip;
+};
+
+// Front to back, as the window stacks them; colours as &H00BBGGRR.
+const ControlRow kControls[] = {
+    {"hook20001", ControlKind::InputHook, 120, 600, 495, 375, 8, kDefault, kDefault, nullptr, 0,
+     ""},
+    {"Icone1", ControlKind::TrayIcon, 1800, 3960, 495, 495, 7, kDefault, kDefault, nullptr, 0, ""},
+    {"Timer1", ControlKind::Timer, 0, 0, 0, 0, -1, kDefault, kDefault, nullptr, 0, ""},
+    {"VScroll1", ControlKind::VScrollBar, 4935, 290, 160, 2010, 6, kDefault, kDefault, nullptr, 0,
+     ""},
+    {"Picture5", ControlKind::PictureBox, 4890, 0, 200, 255, 5, kDefault, kDefault, "MS Sans Serif",
+     13.5f, "Minimiza"},
+    {"Picture4", ControlKind::PictureBox, 0, 0, 295, 255, 4, kDefault, 0x00000000, "MS Sans Serif",
+     13.5f, "Menu"},
+    {"Picture3", ControlKind::PictureBox, 3795, 2295, 1305, 285, 3, 0x00C0FFFF, kDefault,
+     "MS Sans Serif", 8.25f, ""},
+    {"Picture1", ControlKind::PictureBox, 300, 0, 4575, 260, 2, 0x00C0FFFF, 0x00000000, "Arial",
+     8.25f, "Clique e arraste "},
+    {"Text1", ControlKind::TextBox, 0, 2295, 3795, 360, 1, 0x00FFFFFF, kDefault, "MS Serif", 9.75f,
+     ""},
+    {"Picture2", ControlKind::PictureBox, 0, 240, 4965, 2115, 0, 0x00C0FFFF, 0x00000000, "Arial",
+     9.0f, ""},
+};
+
+struct MenuRow {
+    platform::Menu menu;
+    const char* name;
+    const char* caption;
+    std::optional<std::int16_t> index;
+};
+
+void ExpectForm(const platform::FormLayout& form, const platform::FormLayout& expected) {
+    EXPECT_EQ(form.name, expected.name);
+    EXPECT_EQ(form.clientWidth, expected.clientWidth);
+    EXPECT_EQ(form.clientHeight, expected.clientHeight);
+    EXPECT_EQ(form.frame, expected.frame);
+    EXPECT_EQ(form.frameWidth, expected.frameWidth);
+    EXPECT_EQ(form.titleBar, expected.titleBar);
+    EXPECT_EQ(form.taskbarButton, expected.taskbarButton);
+    EXPECT_EQ(form.backColour, expected.backColour);
+    EXPECT_EQ(form.foreColour, expected.foreColour);
+    EXPECT_EQ(form.font.name, expected.font.name);
+    EXPECT_EQ(form.font.points, expected.font.points);
+    EXPECT_EQ(form.font.bold, expected.font.bold);
+    EXPECT_EQ(form.hasIcon, expected.hasIcon);
+}
+
+std::vector<MenuRow> MenuRows(const char* shortcutCaption) {
+    return {
+        {platform::Menu::menua, "informa", "Instruções de uso", 1},
+        {platform::Menu::menua, "shortcurt", shortcutCaption, std::nullopt},
+        {platform::Menu::popup, "show", "Show", 0},
+        {platform::Menu::popup, "insthtm", "Ajuda - formato HTM", 1},
+        {platform::Menu::popup, "instxt", "Ajuda - formato TXT", 2},
+        {platform::Menu::popup, "atal", "Teclas de Atalho", 3},
+        {platform::Menu::popup, "encerra", "Encerra", 4},
+    };
+}
+
+void ExpectMenus(const platform::FormLayout& form, const std::vector<MenuRow>& rows) {
+    ASSERT_EQ(form.menus.size(), 2u);
+    EXPECT_EQ(form.menus[0].id, platform::Menu::menua);
+    EXPECT_EQ(form.menus[1].id, platform::Menu::popup);
+    std::size_t row = 0;
+    for (const auto& menu : form.menus) {
+        SCOPED_TRACE(menu.name);
+        EXPECT_EQ(menu.caption, menu.name);
+        EXPECT_FALSE(menu.visible);
+        for (const auto& item : menu.items) {
+            ASSERT_LT(row, rows.size()) << "an item too many: " << item.name;
+            EXPECT_EQ(menu.id, rows[row].menu) << item.name;
+            EXPECT_EQ(item.name, rows[row].name);
+            EXPECT_EQ(item.caption, rows[row].caption);
+            EXPECT_EQ(item.index, rows[row].index) << item.name;
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, rows.size());
+}
+
+void ExpectControls(const platform::FormLayout& form) {
+    const auto& controls = form.controls;
+    ASSERT_EQ(controls.size(), std::size(kControls));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& c = controls[i];
+        const ControlRow& row = kControls[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(c.name, row.name);
+        EXPECT_EQ(c.kind, row.kind);
+        EXPECT_EQ(c.left, row.left);
+        EXPECT_EQ(c.top, row.top);
+        EXPECT_EQ(c.width, row.width);
+        EXPECT_EQ(c.height, row.height);
+        EXPECT_EQ(c.tabIndex, row.tabIndex);
+        EXPECT_EQ(c.backColour, row.back);
+        EXPECT_EQ(c.foreColour, row.fore);
+        ASSERT_EQ(c.font.has_value(), row.font != nullptr);
+        if (c.font) {
+            EXPECT_EQ(c.font->name, row.font);
+            EXPECT_EQ(c.font->points, row.points);
+            EXPECT_TRUE(c.font->bold);
+        }
+        EXPECT_EQ(c.toolTip, row.toolTip);
+        EXPECT_EQ(c.intervalMs, row.kind == ControlKind::Timer ? 200 : 0);
+    }
+}
+
+TEST(FormLayouts, EveryFigureOfBothWindows) {
+    platform::FormLayout form1;
+    form1.name = "Form1";
+    form1.clientWidth = 5100;
+    form1.clientHeight = 2595;
+    form1.frame = platform::FrameStyle::FixedDialog;
+    form1.frameWidth = 45;
+    form1.titleBar = false;
+    form1.taskbarButton = false;
+    form1.backColour = 0x00808080;
+    form1.foreColour = 0x00000000;
+    form1.font = {"MS Sans Serif", 9.75f, true};
+    form1.hasIcon = true;
+    ExpectForm(Form1Layout(), form1);
+
+    ExpectControls(Form1Layout());
+    ExpectMenus(Form1Layout(), MenuRows("Cria atalho na tela principal do windows"));
+
+    platform::FormLayout form2;
+    form2.name = "Form2";
+    form2.clientWidth = 3510;
+    form2.clientHeight = 225;
+    form2.frame = platform::FrameStyle::Sizable;
+    form2.frameWidth = 60;
+    form2.titleBar = false;
+    form2.taskbarButton = false;
+    form2.backColour = 0x00400000;
+    form2.foreColour = 0x00FFFFFF;
+    form2.font = {"MS Sans Serif", 8.25f, true};
+    form2.hasIcon = false;
+    ExpectForm(Form2Layout(), form2);
+    EXPECT_TRUE(Form2Layout().controls.empty());
+    EXPECT_TRUE(Form2Layout().menus.empty());
+}
+
+TEST(FormLayouts, OnLinuxOnlyTheShortcutCaptionDiffers) {
+    const auto& onWindows = Form1Layout(Desktop::Windows);
+    const auto& onLinux = Form1Layout(Desktop::Linux);
+    EXPECT_EQ(&Form1Layout(), &onWindows) << "the designed layout is the Windows one";
+    ExpectForm(onLinux, onWindows);
+    ExpectControls(onLinux);
+    ExpectMenus(onLinux, MenuRows("Cria atalho na área de trabalho"));
 }
 
 }  // namespace

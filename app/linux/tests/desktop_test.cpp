@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "program_under_test.h"
 #include "virtual_desktop.h"
@@ -217,6 +221,74 @@ TEST(DesktopTray, HideButtonAndMinimisingGoToTheTrayAndTheIconBringsTheWindowBac
     program.Click({icon.x + icon.width / 2, icon.y + icon.height / 2});
     ASSERT_TRUE(program.WaitForMainWindow());
     desktop.Screenshot("restored");
+
+    // The tray menu's "Show" brings it back too, in its place, the entry emptied.
+    program.Click(program.Inner(100, 162));
+    desktop.Xdotool({"type", "--delay", "30", "cantar"});
+    ASSERT_TRUE(WaitUntil(entryHasText));
+    program.Click(program.Inner(332, 8));
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    program.OpenTrayMenu();
+    program.ChooseMenuEntry(1);  // "Show"
+    ASSERT_TRUE(program.WaitForMainWindow());
+    EXPECT_EQ(program.MainWindow()->x, before.x);
+    EXPECT_EQ(program.MainWindow()->y, before.y);
+    EXPECT_TRUE(WaitUntil([&] { return !entryHasText(); }, 3s));
+}
+
+bool PromptShown(VirtualDesktop& desktop) {
+    for (const WindowInfo& w : desktop.probe().Windows()) {
+        if (w.viewable && w.title == kPromptTitle) return true;
+    }
+    return false;
+}
+
+// Without a notification area (stock GNOME, tiling window managers) a second
+// start is the handle on the program: it brings a hidden window back, as the
+// icon's click would, and with --menu opens the icon's menu.
+TEST(DesktopNoTray, SecondStartBringsTheHiddenWindowBackAndMenuOpensTheTrayMenu) {
+    VirtualDesktop desktop({.trayHost = false, .windowManager = true});
+    ProgramUnderTest program(desktop);
+    ChildProcess& first = program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    const WindowInfo before = *program.MainWindow();
+    const auto startAgain = [&](const std::vector<std::string>& arguments) {
+        ChildProcess& again = program.Start(arguments);
+        EXPECT_EQ(again.WaitExit(5s), 0) << "a second start ends at once";
+    };
+
+    program.Click(program.Inner(332, 8));  // "Minimiza" still hides
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    startAgain({});
+    ASSERT_TRUE(program.WaitForMainWindow()) << "no way back to the hidden window";
+    EXPECT_EQ(program.MainWindow()->x, before.x);
+    EXPECT_EQ(program.MainWindow()->y, before.y);
+
+    desktop.Xdotool({"windowminimize", std::to_string(program.MainWindow()->id)});
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    startAgain({});
+    ASSERT_TRUE(program.WaitForMainWindow());
+
+    // "Teclas de Atalho" answered "Não": hidden, and the gesture stays off.
+    startAgain({"--menu"});
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.probe().Popups().empty(); }))
+        << "the tray menu did not open";
+    program.ChooseMenuEntry(4);
+    ASSERT_TRUE(WaitUntil([&] { return PromptShown(desktop); }));
+    EXPECT_FALSE(program.MainWindow().has_value());
+    desktop.Xdotool({"key", "--delay", "60", "Tab", "space"});  // to "Não", and press it
+    ASSERT_TRUE(WaitUntil([&] { return !PromptShown(desktop); }));
+    desktop.Xdotool({"mousemove", "50", "700"});
+    desktop.Xdotool({"keydown", "ctrl", "click", "3", "keyup", "ctrl"});
+    EXPECT_FALSE(WaitUntil([&] { return program.MainWindow().has_value(); }, 1500ms))
+        << "the answer turned the capture on";
+    startAgain({});
+    ASSERT_TRUE(program.WaitForMainWindow());
+
+    startAgain({"--menu"});
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.probe().Popups().empty(); }));
+    program.ChooseMenuEntry(5);  // "Encerra"
+    EXPECT_EQ(first.WaitExit(5s), 0);
 }
 
 TEST(DesktopInstance, SecondStartEndsAtOnceAndAKilledFirstDoesNotBlockTheNext) {
@@ -233,6 +305,14 @@ TEST(DesktopInstance, SecondStartEndsAtOnceAndAKilledFirstDoesNotBlockTheNext) {
         mainWindows += w.width == kWindowWidth && w.height == kWindowHeight ? 1 : 0;
     }
     EXPECT_EQ(mainWindows, 1);
+
+    // With a notification area the icon is the way back: a second start leaves
+    // the hidden window alone.
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    program.Click(program.Inner(332, 8));  // "Minimiza"
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    EXPECT_EQ(program.Start().WaitExit(5s), 0);
+    EXPECT_FALSE(WaitUntil([&] { return program.MainWindow().has_value(); }, 1s));
 
     kill(first.pid(), SIGKILL);
     ASSERT_TRUE(first.WaitExit(5s).has_value());
@@ -288,7 +368,7 @@ TEST(DesktopMenu, MenuButtonMakesADesktopLauncherThatStartsTheProgram) {
     program.Click(program.Inner(10, 8));  // the menu button
     ASSERT_TRUE(WaitUntil([&] { return !desktop.probe().Popups().empty(); }));
     desktop.Screenshot("menu-button");
-    program.ChooseMenuEntry(2);  // "Cria atalho na tela principal do windows"
+    program.ChooseMenuEntry(2);  // "Cria atalho na área de trabalho"
 
     const auto launcher = desktop.folder() / "home" / "Desktop" / "Lusaflex.desktop";
     ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(launcher); }));
@@ -302,37 +382,68 @@ TEST(DesktopMenu, MenuButtonMakesADesktopLauncherThatStartsTheProgram) {
                 std::filesystem::perms::none);
 }
 
-// Dragging the title strip moves the whole window: the window manager's move,
-// or a move by hand where there is none.
-class DesktopDrag : public testing::TestWithParam<bool> {};
+// Dragging the title strip moves the whole window with any button, and the
+// move ends on that button's release: the window manager's move, or a move by
+// hand where there is none.
+struct DragCase {
+    bool windowManager;
+    int button;
+    friend void PrintTo(const DragCase& c, std::ostream* out) {
+        *out << (c.windowManager ? "window manager" : "no window manager") << ", button "
+             << c.button;
+    }
+};
 
-TEST_P(DesktopDrag, TitleStripMovesTheWindowWithThePointer) {
-    VirtualDesktop desktop({.trayHost = false, .windowManager = GetParam()});
+class DesktopDrag : public testing::TestWithParam<DragCase> {};
+
+TEST_P(DesktopDrag, TitleStripMovesTheWindowWithThePointerUntilTheRelease) {
+    const DragCase drag = GetParam();
+    VirtualDesktop desktop({.trayHost = false, .windowManager = drag.windowManager});
     ProgramUnderTest program(desktop);
     program.Start();
     ASSERT_TRUE(program.WaitForMainWindow());
     const WindowInfo before = *program.MainWindow();
     const Point grip = program.Inner(100, 8);
+    const std::string button = std::to_string(drag.button);
 
     desktop.Xdotool({"mousemove", std::to_string(grip.x), std::to_string(grip.y)});
-    desktop.Xdotool({"mousedown", "1"});
+    desktop.Xdotool({"mousedown", button});
     for (int step = 1; step <= 4; ++step) {
         std::this_thread::sleep_for(60ms);
         desktop.Xdotool({"mousemove", std::to_string(grip.x + 15 * step),
                          std::to_string(grip.y + 10 * step)});
     }
     std::this_thread::sleep_for(100ms);
-    desktop.Xdotool({"mouseup", "1"});
-    ASSERT_TRUE(WaitUntil([&] {
+    desktop.Xdotool({"mouseup", button});
+    const auto movedBy = [&](int dx, int dy) {
         const auto now = program.MainWindow();
-        return now && now->x == before.x + 60 && now->y == before.y + 40;
-    }, 5s)) << "now at " << program.MainWindow()->x << "," << program.MainWindow()->y;
+        return now && now->x == before.x + dx && now->y == before.y + dy;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return movedBy(60, 40); }, 5s))
+        << "now at " << program.MainWindow()->x << "," << program.MainWindow()->y;
+
+    // Released: the pointer goes on alone.
+    for (int step = 1; step <= 3; ++step) {
+        std::this_thread::sleep_for(60ms);
+        desktop.Xdotool({"mousemove", std::to_string(grip.x + 60 + 20 * step),
+                         std::to_string(grip.y + 40 + 20 * step)});
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(movedBy(60, 40)) << "the window still follows the pointer: now at "
+                                 << program.MainWindow()->x << "," << program.MainWindow()->y;
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopDrag, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("Openbox") : std::string("NoWindowManager");
-                         });
+const DragCase kDragCases[] = {{true, 1},  {true, 2},  {true, 3},
+                                {false, 1}, {false, 2}, {false, 3}};
+
+std::string DragCaseName(const testing::TestParamInfo<DragCase>& info) {
+    static const char* const kButtons[] = {"", "Left", "Middle", "Right"};
+    return std::string(info.param.windowManager ? "Openbox" : "NoWindowManager") +
+           kButtons[info.param.button];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButtonWithAndWithoutWindowManager, DesktopDrag,
+                         testing::ValuesIn(kDragCases), DragCaseName);
 
 TEST(DesktopShutdown, CloseFromOutsideRemovesTheTrayIconAndEndsTheProgram) {
     VirtualDesktop desktop({.trayHost = true});
@@ -346,6 +457,43 @@ TEST(DesktopShutdown, CloseFromOutsideRemovesTheTrayIconAndEndsTheProgram) {
     EXPECT_FALSE(program.TrayIcon().has_value());
 }
 
+// A real text editor at the left of the screen, showing `lines`.
+WindowInfo OpenEditor(VirtualDesktop& desktop, const std::vector<std::string>& lines) {
+    const auto text = desktop.folder() / "palavras.txt";
+    {
+        std::ofstream out(text);
+        for (const std::string& line : lines) out << line << '\n';
+    }
+    desktop.Start({"mousepad", text.string()});
+    std::optional<WindowInfo> editor;
+    if (!WaitUntil([&] {
+            for (const WindowInfo& w : desktop.probe().Viewable("mousepad")) {
+                if (w.width > 200 && w.height > 200) editor = w;
+            }
+            return editor.has_value();
+        })) {
+        throw std::runtime_error("mousepad did not start");
+    }
+    desktop.Xdotool({"windowmove", std::to_string(editor->id), "0", "30"});
+    return *editor;
+}
+
+// "Teclas de Atalho" from the tray menu, answered "Sim".
+void TurnCaptureOn(VirtualDesktop& desktop, ProgramUnderTest& program) {
+    program.OpenTrayMenu();
+    program.ChooseMenuEntry(4);
+    if (!WaitUntil([&] { return PromptShown(desktop); })) throw std::runtime_error("no prompt");
+    desktop.Xdotool({"key", "Return"});
+    if (!WaitUntil([&] { return !PromptShown(desktop); })) {
+        throw std::runtime_error("prompt stayed");
+    }
+}
+
+void Gesture(VirtualDesktop& desktop, Point at, const std::string& ctrl = "ctrl") {
+    desktop.Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    desktop.Xdotool({"keydown", ctrl, "click", "3", "keyup", ctrl});
+}
+
 // The capture gesture on a word in a real editor, with and without a window manager.
 class DesktopCapture : public testing::TestWithParam<bool> {};
 
@@ -354,30 +502,15 @@ TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThe
     ProgramUnderTest program(desktop);
 
     // Every word of the editor's text is the same, so any point of it will do.
-    const auto text = desktop.folder() / "palavras.txt";
-    {
-        std::ofstream out(text);
-        for (int i = 0; i < 30; ++i) out << "cantamos cantamos cantamos cantamos cantamos\n";
-    }
-    desktop.Start({"mousepad", text.string()});
-    std::optional<WindowInfo> editor;
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const WindowInfo& w : desktop.probe().Viewable("mousepad")) {
-            if (w.width > 200 && w.height > 200) editor = w;
-        }
-        return editor.has_value();
-    }));
-    desktop.Xdotool({"windowmove", std::to_string(editor->id), "0", "30"});
+    OpenEditor(desktop,
+               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"));
     program.Start();
     ASSERT_TRUE(program.WaitForMainWindow());
     ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }))
         << desktop.probe().Describe();
     // Left of the centred window, below the editor's menus and bars.
     const Point word{120, 240};
-    const auto gesture = [&] {
-        desktop.Xdotool({"mousemove", std::to_string(word.x), std::to_string(word.y)});
-        desktop.Xdotool({"keydown", "ctrl", "click", "3", "keyup", "ctrl"});
-    };
+    const auto gesture = [&] { Gesture(desktop, word); };
 
     // Off at start: the editor gets the click and opens its own menu.
     desktop.SetClipboardText("antes");
@@ -435,10 +568,135 @@ TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThe
     desktop.Xdotool({"key", "Num_Lock", "Caps_Lock"});
 }
 
+// The pane a typed word shows.
+Image PaneOf(VirtualDesktop& desktop, ProgramUnderTest& program, const std::string& word) {
+    program.Click(program.Inner(100, 162));
+    desktop.Xdotool({"key", "ctrl+a"});
+    TypeWord(desktop, word);
+    std::this_thread::sleep_for(500ms);
+    return program.Pane();
+}
+
+// With the right CTRL held, the capture still clicks a plain click; a second
+// gesture made while the first one plays takes its own word.
+TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePointer) {
+    VirtualDesktop desktop({.trayHost = true, .windowManager = GetParam()});
+    ProgramUnderTest program(desktop);
+    std::vector<std::string> lines(12, "cantamos cantamos cantamos cantamos cantamos");
+    lines.resize(40, "partimos partimos partimos partimos partimos");
+    const WindowInfo editor = OpenEditor(desktop, lines);
+    desktop.Xdotool({"windowsize", std::to_string(editor.id), "600", "700"});
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    const Point cantamos{120, 150}, partimos{120, 560};
+    const Image cantar = PaneOf(desktop, program, "cantar");
+    const Image partir = PaneOf(desktop, program, "partir");
+    ASSERT_NE(cantar.pixels, partir.pixels);
+    TurnCaptureOn(desktop, program);
+
+    Gesture(desktop, partimos, "Control_R");
+    ASSERT_TRUE(WaitUntil([&] {
+        return program.MainWindow() && program.Pane().pixels == partir.pixels;
+    })) << "right CTRL: the word under the pointer was not taken";
+    desktop.Screenshot(std::string("right-ctrl-") + (GetParam() ? "wm" : "bare"));
+    EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
+
+    // Both gestures in one go: the second comes while the first still plays,
+    // its button held as a hand holds it.
+    desktop.Xdotool({"mousemove", std::to_string(partimos.x), std::to_string(partimos.y),
+                     "keydown", "ctrl", "mousedown", "3", "mouseup", "3", "keyup", "ctrl",
+                     "mousemove", std::to_string(cantamos.x), std::to_string(cantamos.y), "keydown",
+                     "ctrl", "mousedown", "3", "sleep", "0.15", "mouseup", "3", "keyup", "ctrl"});
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == cantar.pixels; }))
+        << "the second gesture took the first one's word";
+    std::string copied = desktop.ClipboardText();
+    while (!copied.empty() && (copied.back() == ' ' || copied.back() == '\n')) copied.pop_back();
+    EXPECT_EQ(copied, "cantamos");
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopCapture, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Openbox") : std::string("NoWindowManager");
                          });
+
+// A notification area that goes away while the program runs: from then on a
+// second start is the way back, as if there had never been one.
+TEST(DesktopNoTray, TrayHostGoneSecondStartBringsTheWindowBack) {
+    VirtualDesktop desktop({.trayHost = false});
+    ChildProcess& trayer = desktop.Start({"trayer", "--edge", "top", "--align", "right",
+                                          "--widthtype", "pixel", "--width", "100", "--height",
+                                          "24", "--transparent", "false"});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }))
+        << desktop.probe().Describe();
+
+    trayer.Stop();
+    ASSERT_TRUE(WaitUntil([&] { return !program.TrayIcon().has_value(); }));
+    program.Click(program.Inner(332, 8));  // "Minimiza"
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    ChildProcess& again = program.Start();
+    EXPECT_EQ(again.WaitExit(5s), 0);
+    EXPECT_TRUE(program.WaitForMainWindow()) << "no way back once the tray went";
+}
+
+// What the capture meets besides text in an editor: a clipboard that holds
+// only a picture, a right CTRL held, and a terminal, where it must not send
+// CTRL+C and beeps instead.
+TEST(DesktopCaptureElsewhere, PictureOnTheClipboardRightCtrlAndATerminal) {
+    VirtualDesktop desktop({.trayHost = true});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    TurnCaptureOn(desktop, program);
+
+    // On the bare screen nothing is copied: the capture waits for the clipboard.
+    Gesture(desktop, {50, 700});
+    ASSERT_TRUE(program.WaitForMainWindow());
+    const Image waiting = program.Pane();
+    desktop.SetClipboardImage();
+    std::this_thread::sleep_for(1s);  // five ticks of the pick-up
+    EXPECT_EQ(program.Pane().pixels, waiting.pixels) << "a picture was taken for a word";
+    desktop.SetClipboardText("cantar");
+    EXPECT_TRUE(WaitUntil([&] { return HasRed(program.Pane()); })) << "text after the picture";
+
+    // With the right CTRL held, the capture's click reaches the application as
+    // a plain click: xev reports the modifiers it arrives with.
+    const auto events = desktop.folder() / "xev.txt";
+    desktop.Start({"sh", "-c", "exec xev -geometry 200x100+0+300 >" + events.string()});
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const WindowInfo& w : desktop.probe().Windows()) {
+            if (w.viewable && w.title == "Event Tester") return true;
+        }
+        return false;
+    }));
+    Gesture(desktop, {100, 350}, "Control_R");
+    std::string clicks;
+    ASSERT_TRUE(WaitUntil([&] {
+        std::ifstream in(events);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        const auto at = text.find("ButtonPress");
+        if (at == std::string::npos) return false;
+        clicks = text.substr(at, text.find("same_screen", at) - at);
+        return true;
+    })) << "the capture's click did not reach the window";
+    EXPECT_NE(clicks.find(", button 1,"), std::string::npos) << clicks;
+    EXPECT_NE(clicks.find("state 0x0,"), std::string::npos) << "not a plain click: " << clicks;
+
+    // A terminal running a command: CTRL+C would end it.
+    ChildProcess& terminal =
+        desktop.Start({"xterm", "-geometry", "60x10+0+400", "-e", "sleep", "600"});
+    ASSERT_TRUE(WaitUntil([&] { return !desktop.probe().Viewable("xterm").empty(); }));
+    const int bells = desktop.probe().BellsRung();
+    Gesture(desktop, {100, 450});
+    EXPECT_TRUE(WaitUntil([&] { return desktop.probe().BellsRung() > bells; }, 3s)) << "no beep";
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(terminal.Running()) << "the terminal's command was interrupted";
+}
 
 }  // namespace
 }  // namespace lusaflex::desktop_test

@@ -32,7 +32,11 @@ ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop, const fs::path& fixt
     }
 }
 
-ChildProcess& ProgramUnderTest::Start() { return desktop_.Start({(folder_ / "lusaflex").string()}); }
+ChildProcess& ProgramUnderTest::Start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{(folder_ / "lusaflex").string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return desktop_.Start(argv);
+}
 
 std::optional<WindowInfo> ProgramUnderTest::MainWindow() {
     for (const WindowInfo& w : desktop_.probe().Viewable("lusaflex")) {

@@ -28,7 +28,8 @@ public:
     // program's dictionary from, whatever the stage holds.
     explicit ProgramUnderTest(VirtualDesktop& desktop, const std::filesystem::path& fixture = {});
 
-    ChildProcess& Start();
+    // Starts the program, with these arguments.
+    ChildProcess& Start(const std::vector<std::string>& arguments = {});
     const std::filesystem::path& folder() const { return folder_; }
 
     // The main window when it is on the screen.

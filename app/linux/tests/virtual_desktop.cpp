@@ -149,6 +149,18 @@ void VirtualDesktop::SetClipboardText(const std::string& text) {
     WaitUntil([&] { return ClipboardText() == text; }, 5s);
 }
 
+void VirtualDesktop::SetClipboardImage() {
+    const auto file = folder_ / "picture.png";
+    int status = 0;
+    RunCommand({"convert", "-size", "8x8", "xc:red", file.string()}, env_, &status);
+    if (status != 0) throw std::runtime_error("cannot draw " + file.string());
+    Start({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", file.string()});
+    WaitUntil([&] {
+        return RunCommand({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}, env_).find(
+                   "image/png") != std::string::npos;
+    }, 5s);
+}
+
 void VirtualDesktop::Screenshot(const std::string& name) {
     const std::filesystem::path dir = LUSAFLEX_E2E_SHOTS_DIR;
     std::filesystem::create_directories(dir);

@@ -44,6 +44,8 @@ public:
     void Xdotool(const std::vector<std::string>& args);
     std::string ClipboardText();
     void SetClipboardText(const std::string& text);
+    // Puts a small PNG picture on the clipboard, and no text.
+    void SetClipboardImage();
     // Saves the whole screen as <name>.png in the build's folder of screenshots,
     // for a person to look at.
     void Screenshot(const std::string& name);

@@ -1,5 +1,6 @@
 #include "x_probe.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,6 +31,23 @@ int Image::Count(const Rgb& colour) const {
 XProbe::XProbe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
     if (display_ == nullptr) throw std::runtime_error("cannot open display " + display);
     XSetErrorHandler(IgnoreErrors);
+    // The X bell is heard as an XKB event by every client that asks for it.
+    int opcode = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(display_, &opcode, &xkbEvent_, nullptr, &major, &minor)) {
+        XkbSelectEvents(display_, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+        XSync(display_, False);
+    }
+}
+
+int XProbe::BellsRung() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        const auto* xkb = reinterpret_cast<const XkbAnyEvent*>(&event);
+        if (event.type == xkbEvent_ && xkb->xkb_type == XkbBellNotify) ++bells_;
+    }
+    return bells_;
 }
 
 XProbe::~XProbe() { XCloseDisplay(display_); }

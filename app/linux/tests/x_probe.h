@@ -58,10 +58,14 @@ public:
     Image Grab(int x, int y, int width, int height);
     int ScreenWidth() const;
     int ScreenHeight() const;
+    // How many times the X bell has rung since this probe opened the display.
+    int BellsRung();
 
 private:
     void Walk(unsigned long window, unsigned long parent, std::vector<WindowInfo>& out);
     _XDisplay* display_;
+    int xkbEvent_ = -1;
+    int bells_ = 0;
 };
 
 }  // namespace lusaflex::desktop_test

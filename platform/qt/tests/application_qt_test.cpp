@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace lusaflex::platform::qt {
@@ -37,6 +39,34 @@ TEST(ApplicationQt, OneInstancePerLockAndAKilledHolderDoesNotBlockTheNext) {
     ASSERT_TRUE(QFile::exists(lock));
     ApplicationQt next(lock, nullptr);
     EXPECT_FALSE(next.PrevInstance());
+}
+
+// Only a live holder means "already running": a lock that cannot be taken for
+// any other reason lets the program run.
+TEST(ApplicationQt, ALockThatCannotBeTakenForAnotherReasonIsNoRunningInstance) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A plain file where the lock's folder should be: no lock can be made under
+    // it, for root too (file permissions would not stop root).
+    QFile plain(dir.filePath("run"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ApplicationQt underAFile(dir.filePath("run/lusaflex.lock"), nullptr);
+    EXPECT_FALSE(underAFile.PrevInstance());
+
+    // A lock file that names no process (damaged, long ago), taken over.
+    const QString damaged = dir.filePath("damaged.lock");
+    QFile garbage(damaged);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a lock\n");
+    garbage.flush();
+    ASSERT_TRUE(garbage.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                    QFileDevice::FileModificationTime));
+    garbage.close();
+    ApplicationQt overDamage(damaged, nullptr);
+    EXPECT_FALSE(overDamage.PrevInstance());
+    ApplicationQt second(damaged, nullptr);
+    EXPECT_TRUE(second.PrevInstance()) << "the damaged lock was not taken over";
 }
 
 TEST(ApplicationQt, LockIsPerDisplay) {
