@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
             std::chrono::steady_clock::now() - start);
 
         std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines
-                  << " linhas, " << report.records << " registros no índice, " << ms.count()
+                  << " linhas, " << report.records << " registros no índice, " << report.others
+                  << " em ploutros, " << ms.count()
                   << " ms\n  chaves por tipo:";
         for (std::size_t k = 0; k < dictgen::kKeyKindCount; ++k)
             std::cout << (k ? "," : "") << " "
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
             // No half-good dictionary in the stage: the build stops here.
             std::filesystem::remove(outDir + "/pldef");
             std::filesystem::remove(outDir + "/lsfbase");
+            std::filesystem::remove(outDir + "/ploutros");
             return 1;
         }
     } catch (const std::exception& e) {

@@ -1,15 +1,25 @@
 #!/bin/sh
 # Looks conjugated forms up in the generated dictionary with the command-line
-# tool and checks which verb each one shows.
+# tool and checks which verb each one shows and, where a row names them, the
+# other verbs of the form listed under the title.
 # usage: lookup_forms.sh LUSAFLEX_DICT STAGE_DIR
 set -u
 tool=$1
 dir=$2
 failed=0
-while read -r word verb; do
+while read -r word verb others; do
     [ -z "$word" ] && continue
     case "$word" in "#"*) continue ;; esac
-    shown=$("$tool" --dir "$dir" lookup "$word" | head -n 1)
+    out=$("$tool" --dir "$dir" lookup "$word")
+    shown=$(printf '%s\n' "$out" | head -n 1)
+    second=$(printf '%s\n' "$out" | sed -n 2p)
+    if [ -n "$others" ] && [ "$second" != "Também forma de: $others" ]; then
+        echo "$word: esperado 'Também forma de: $others', veio: $second"
+        failed=1
+    fi
+    case "$second" in
+        "Também forma de:"*) [ -z "$others" ] && { echo "$word: não esperava $second"; failed=1; } ;;
+    esac
     expected="Verbo conjugado: $verb"
     # "-": a word that is no verb form and must not open one.
     [ "$verb" = "-" ] && expected="Palavra não encontrada!"
@@ -18,12 +28,12 @@ while read -r word verb; do
         failed=1
     fi
 done <<'TABLE'
-fui SER
-foi SER
-fosse SER
+fui SER IR
+foi SER IR
+fosse SER IR, FOSSAR
 sou SER
-vimos VER
-vir VIR
+vimos VER VIR
+vir VIR VER
 vier VIR
 fizemos FAZER
 cantávamos CANTAR
@@ -60,26 +70,26 @@ meço MEDIR
 rio RIR
 provejo PROVER
 requeiro REQUERER
-reouve REAVER
+reouve REAVER REOUVER, REOUVIR
 aceito ACEITAR
 # every participle form, both participles
 feita FAZER
 criados CRIAR
 descritos DESCREVER
 impressas IMPRIMIR
-inserto INSERIR
+inserto INSERIR INSERTAR
 # a shared form opens the verb real prose uses
-segue SEGUIR
+segue SEGUIR SEGAR
 vivem VIVER
-amando AMAR
-comendo COMER
-ative ATIVAR
-vende VENDER
+amando AMAR AMANDAR
+comendo COMER COMENDAR
+ative ATIVAR ATER
+vende VENDER VENDAR
 imprime IMPRIMIR
-acabe ACABAR
+acabe ACABAR ACABER
 une UNIR
 compile COMPILAR
-sente SENTIR
+sente SENTIR SENTAR
 # frequent words that are no verb form
 ele -
 onde -
@@ -89,7 +99,13 @@ aquele -
 sistema -
 por -
 esta -
-# stems clitic pronouns leave
+# stems clitic pronouns leave, typed alone or with their pronouns
+fazê-lo FAZER
+lembre-se LEMBRAR
+dá-lhe DAR
+dir-te-ei DIZER
+vendeu-a VENDER
+sentemo-nos SENTAR
 fazê FAZER
 faze FAZER
 amá AMAR
@@ -111,7 +127,9 @@ vao IR
 pudessemos PODER
 trouxeramos TRAZER
 fara FAZER
-para PARAR
+para PARAR PARIR
+é SER
+«fizemos», FAZER
 # spellings before 1990
 vêem VER
 dêem DAR
