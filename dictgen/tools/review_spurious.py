@@ -6,7 +6,9 @@ are other, frequent words of real prose (frequency.txt), frequent forms it
 shares with other verbs, or the unaccented spelling of a frequent form of
 another verb, while the forms only a verb has
 (infinitive, gerund, preterite, imperfect, future, conditional, imperfect
-subjunctive) show little use of it.
+subjunctive) show little use of it; or whose forms (participles aside) the
+word lists hold as words though no verb they know has them: another word
+(intestino, raiva, pista).
 
 usage: review_spurious.py LINES FREQUENCY WORDLIST... > proposal.txt
 LINES is the output of `lusaflex-dictgen --linhas DATA DIC AFF`.
@@ -43,11 +45,12 @@ def read_lines(path):
             elif token != "—":
                 slots[(mood, tense)].append(token)
         forms = {f for fs in slots.values() for f in fs}
+        participles = set(slots[("xfn", "xpa")])
         for participle in slots[("xfn", "xpa")]:
             if participle.endswith("o"):
-                forms.update({participle[:-1] + "a", participle + "s", participle[:-1] + "as"})
+                participles.update({participle[:-1] + "a", participle + "s", participle[:-1] + "as"})
         verb_only = {tokens[0]} | {f for key in VERB_ONLY for f in slots[key]}
-        verbs[tokens[0]] = (forms - {tokens[0]}, verb_only)
+        verbs[tokens[0]] = ((forms | participles) - {tokens[0]}, verb_only, participles)
     return verbs
 
 
@@ -62,7 +65,7 @@ def main(lines_path, frequency_path, *wordlists):
     for path in wordlists:
         attested.update(w.strip() for w in open(path, encoding="utf-8"))
     owners = collections.defaultdict(set)
-    for verb, (forms, _) in verbs.items():
+    for verb, (forms, _, _) in verbs.items():
         for form in forms | {verb}:
             owners[form].add(verb)
     # The unaccented spelling of a frequent accented word: fara ← fará.
@@ -73,7 +76,7 @@ def main(lines_path, frequency_path, *wordlists):
     for verb in sorted(verbs):
         if verb in attested:
             continue
-        forms, verb_only = verbs[verb]
+        forms, verb_only, participles = verbs[verb]
         use = sum(counts.get(f, 0) for f in verb_only)
         evidence = []
         for form in sorted(forms):
@@ -85,8 +88,14 @@ def main(lines_path, frequency_path, *wordlists):
                 competing += counts.get(form, 0)
             if competing >= MIN_COUNT and use * USE_RATIO < competing:
                 evidence.append((competing, form))
+            elif (form in attested and form not in verb_only and form not in participles
+                  and not any(o in attested for o in owners[form]) and use < MIN_COUNT):
+                # The word lists hold it, yet not as a form of any verb they
+                # know: another word (intestino, raiva, pista).
+                evidence.append((0, form))
         if evidence:
-            words = " ".join(f"{form}={count}" for count, form in sorted(evidence, reverse=True)[:4])
+            words = " ".join(f"{form}={count or 'lista'}"
+                             for count, form in sorted(evidence, reverse=True)[:4])
             print(f"espurio {verb}: {words} uso={use}")
 
 
