@@ -162,6 +162,24 @@ wait_for_shot() {
     done
 }
 
+# The shell's part in handing the window the keyboard: Windows gives the
+# foreground to a program the user just clicked in the tray, but Wine 8 asks
+# the window manager for no focus, and openbox gives none on its own to a
+# window without a taskbar entry. The window itself is focused, never the
+# search entry: which control takes the keys is the program's business.
+hand_keyboard() {
+    local w
+    w=$(visible_window Lusaflex)
+    [ -n "$w" ] || fail "no main window to hand the keyboard to"
+    xdotool windowfocus --sync "$w" 2>/dev/null || fail "the window manager refused the focus"
+}
+
+# Types a word where the keys go now, without a click, and presses Enter.
+type_word() {
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
+
 # Types a word into the search entry and presses Enter.
 search() {
     main_client
