@@ -376,7 +376,7 @@ case_typing_at_once() {
 
 # The scroll bar's thumb: the pane follows it while it is dragged and stays
 # where the drag ended; a press on the thumb that does not move it moves
-# nothing; the scroll bar never keeps the keys.
+# nothing; after a drag the keys are the search entry's again.
 case_thumb_drag() {
     start_program
     search fizemos
@@ -384,9 +384,13 @@ case_thumb_drag() {
     wait_for_shot thumb-lookup 10 conjugation_shown || fail "no conjugation to scroll"
     pane_crop "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H
     # While the value is 1 the thumb sits just under the upper arrow.
-    local tx=$((CX + 334)) ty=$((CY + 42)) step
-    xdotool mousemove $tx $ty sleep 0.2 mousedown 1
-    for step in 1 2 3 4; do xdotool mousemove $tx $((ty + 10 * step)) sleep 0.1; done
+    local tx=$((CX + 334)) ty=$((CY + 42))
+    drag_thumb() {
+        local step
+        xdotool mousemove $tx "$1" sleep 0.2 mousedown 1
+        for step in 1 2 3 4; do xdotool mousemove $tx $(($1 + 5 * step)) sleep 0.1; done
+    }
+    drag_thumb $ty
     moved() { ! same_as "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H; }
     if ! wait_for_shot thumb-dragging 5 moved; then
         xdotool mouseup 1
@@ -397,15 +401,21 @@ case_thumb_drag() {
     shot thumb-released
     moved || fail "the pane went back home at the thumb's release"
     pane_crop "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H
-    xdotool mousemove $tx $((ty + 40)) sleep 0.2 mousedown 1 sleep 0.3 mouseup 1
+    xdotool mousemove $tx $((ty + 20)) sleep 0.2 mousedown 1 sleep 0.3 mouseup 1
     sleep 0.5
     shot thumb-pressed
     same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H ||
         fail "a press on the thumb without a move moved the pane"
+    drag_thumb $((ty + 20))
+    xdotool mouseup 1
+    further() { ! same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H; }
+    wait_for_shot thumb-further 5 further || fail "the second drag did not move the pane"
+    # "fizemos" is still in the entry, the caret after it.
+    xdotool key --repeat 7 --delay 40 BackSpace
     type_word cantar
     cantar_at_top() { conjugation_shown && ! same_as "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H &&
         ! same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H; }
-    wait_for_shot thumb-typed 10 cantar_at_top || fail "the keys stayed with the scroll bar"
+    wait_for_shot thumb-typed 10 cantar_at_top || fail "the keys stayed with the scroll bar after a drag"
 }
 
 "case_$E2E_CASE"
