@@ -23,8 +23,8 @@ void PlayRightButton(bool down) {
 }  // namespace
 
 InputHookWin32::InputHookWin32() {
-    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0,
-                               0, 0, 0, HWND_MESSAGE);
+    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0, 0,
+                               0, 0, HWND_MESSAGE);
 }
 
 InputHookWin32::~InputHookWin32() {
@@ -71,7 +71,8 @@ void InputHookWin32::TakeEvent() { taken_ = true; }
 bool InputHookWin32::OnMouse(WPARAM message, const MSLLHOOKSTRUCT& event) {
     const auto msg = static_cast<std::uint32_t>(message);
     const bool injected = (event.flags & LLMHF_INJECTED) != 0;
-    if (injected && msg != WM_MOUSEMOVE && onInjected) onInjected();
+    const bool button = msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK;
+    if (injected && button && onInjected) onInjected();
     const PressTracker::Verdict verdict = tracker_.OnButton(msg, injected);
     if (stopping_) {
         // A press while stopping is reported to no one and goes on as it is.
@@ -80,17 +81,19 @@ bool InputHookWin32::OnMouse(WPARAM message, const MSLLHOOKSTRUCT& event) {
         return verdict == PressTracker::Verdict::Keep;
     }
     switch (verdict) {
-    case PressTracker::Verdict::Keep: return true;
-    case PressTracker::Verdict::Pass: return false;
-    case PressTracker::Verdict::Report:
-        PostMessageW(hwnd_, kReportMessage, msg, tracker_.KeyState());
-        return false;
-    case PressTracker::Verdict::Hold:
-        if (!PostMessageW(hwnd_, kReportMessage, msg, tracker_.KeyState() | kHeldFlag)) {
-            tracker_.Decide(false);
+        case PressTracker::Verdict::Keep:
+            return true;
+        case PressTracker::Verdict::Pass:
             return false;
-        }
-        return true;
+        case PressTracker::Verdict::Report:
+            PostMessageW(hwnd_, kReportMessage, msg, tracker_.KeyState());
+            return false;
+        case PressTracker::Verdict::Hold:
+            if (!PostMessageW(hwnd_, kReportMessage, msg, tracker_.KeyState() | kHeldFlag)) {
+                tracker_.Decide(false);
+                return false;
+            }
+            return true;
     }
     return false;
 }
@@ -103,12 +106,15 @@ void InputHookWin32::Report(std::uint32_t message, std::int32_t keyState, bool h
     }
     if (!held) return;
     switch (tracker_.Decide(taken_)) {
-    case PressTracker::Replay::Nothing: break;
-    case PressTracker::Replay::Press: PlayRightButton(true); break;
-    case PressTracker::Replay::PressAndRelease:
-        PlayRightButton(true);
-        PlayRightButton(false);
-        break;
+        case PressTracker::Replay::Nothing:
+            break;
+        case PressTracker::Replay::Press:
+            PlayRightButton(true);
+            break;
+        case PressTracker::Replay::PressAndRelease:
+            PlayRightButton(true);
+            PlayRightButton(false);
+            break;
     }
     taken_ = false;
     if (stopping_ && !tracker_.AwaitsRelease()) Unhook();
@@ -116,16 +122,17 @@ void InputHookWin32::Report(std::uint32_t message, std::int32_t keyState, bool h
 
 LRESULT InputHookWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case kReportMessage:
-        if (mouse_) {
-            Report(static_cast<std::uint32_t>(wParam), static_cast<std::int32_t>(lParam & 0xFFFF),
-                   (lParam & kHeldFlag) != 0);
-        }
-        return 0;
-    case kUnhookMessage:
-        if (stopping_ && !tracker_.AwaitsRelease()) Unhook();
-        return 0;
-    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
+        case kReportMessage:
+            if (mouse_) {
+                Report(static_cast<std::uint32_t>(wParam),
+                       static_cast<std::int32_t>(lParam & 0xFFFF), (lParam & kHeldFlag) != 0);
+            }
+            return 0;
+        case kUnhookMessage:
+            if (stopping_ && !tracker_.AwaitsRelease()) Unhook();
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 

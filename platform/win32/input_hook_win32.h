@@ -17,7 +17,7 @@
 namespace lusaflex::win32 {
 
 class InputHookWin32 final : public platform::InputHook, private MessageTarget {
-public:
+  public:
     InputHookWin32();
     ~InputHookWin32() override;
     InputHookWin32(const InputHookWin32&) = delete;
@@ -36,7 +36,7 @@ public:
 
     bool Running() const { return mouse_ != nullptr && !stopping_; }
 
-private:
+  private:
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;

@@ -10,8 +10,8 @@ constexpr UINT_PTR kLongestWaitTimer = 2;
 }  // namespace
 
 InputPlayback::InputPlayback() {
-    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0,
-                               0, 0, 0, HWND_MESSAGE);
+    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0, 0,
+                               0, 0, HWND_MESSAGE);
 }
 
 InputPlayback::~InputPlayback() {

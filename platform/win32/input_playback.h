@@ -14,7 +14,7 @@
 namespace lusaflex::win32 {
 
 class InputPlayback final : private MessageTarget {
-public:
+  public:
     // The moment left to the application once the hooks have seen the input.
     static constexpr UINT kSettleMs = 60;
     // The longest wait, for input the hooks never see (none installed).
@@ -33,7 +33,7 @@ public:
     void WhenPlayed(std::function<void()> change);
     bool Idle() const { return outstanding_ == 0 && !settling_ && changes_.empty(); }
 
-private:
+  private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void RunChanges();
 
