@@ -299,11 +299,6 @@ void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
     sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
 }
 
-void MainWindowWin32::FocusControl() {
-    const bool stillOurs = focused_ && IsWindow(focused_) && IsChild(hwnd_, focused_);
-    ::SetFocus(stillOurs ? focused_ : text1_->hwnd());
-}
-
 void MainWindowWin32::Unload(std::int16_t reason) {
     if (unloaded_) return;
     std::int16_t cancel = 0;
@@ -337,16 +332,14 @@ LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         OnSize(wParam, lParam);
         return 0;
     case WM_ACTIVATE:
-        // The frame itself would take the keys, as a window without controls does.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(hwnd_, focus)) focused_ = focus;
-            return 0;
+        // Left to itself the frame would take the keys, as a window without
+        // controls does; the user types a word at once instead.
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && text1_) {
+            ::SetFocus(text1_->hwnd());
         }
-        if (HIWORD(wParam) == 0 && text1_) FocusControl();  // not while minimised
         return 0;
     case WM_SETFOCUS:
-        if (text1_) FocusControl();
+        if (text1_) ::SetFocus(text1_->hwnd());
         return 0;
     case WM_SETCURSOR:
         if (pointer_ == platform::kHourglass) {

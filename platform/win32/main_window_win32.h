@@ -4,7 +4,7 @@
 // search entry and the scroll bar as child windows stacked as described, the
 // 200 ms timer, and the popup menus. Native events become Form1's handlers.
 // What it shows, hides or brings forward waits for the synthetic input sent
-// before; whenever it is activated, the keys go to the search entry.
+// before. Whenever it is activated, the keys go to the search entry.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -67,8 +67,6 @@ private:
     void MoveTo(int x, int y);
     RECT WindowRect() const;
     void OnSize(WPARAM kind, LPARAM size);
-    // Gives the keys to the control that had them, or to the search entry.
-    void FocusControl();
     void Unload(std::int16_t reason);
 
     const platform::FormLayout& layout_;
@@ -76,7 +74,6 @@ private:
     EventSink& sink_;
     InputPlayback& playback_;
     HWND hwnd_ = nullptr;
-    HWND focused_ = nullptr;  // the control that had the keys when we were last active
     HDC dc_ = nullptr;
     HBRUSH background_ = nullptr;
     std::vector<HFONT> fonts_;

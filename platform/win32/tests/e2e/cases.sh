@@ -113,7 +113,6 @@ open_notepad() {
     wait_for 15 window_shown "frase.txt - Notepad" || fail "notepad did not open"
     PAD=$(visible_window "frase.txt - Notepad")
     local x=${1:-200} y=${2:-100}
-    geometry "$PAD"
     # The move places the frame; the client lies inside it.
     xdotool windowmove "$PAD" 200 100
     sleep 0.3
@@ -187,7 +186,7 @@ case_capture() {
     start_program
     open_notepad
     capture_prompt yes
-    printf 'antes' | xclip -selection clipboard
+    set_clipboard antes
     gesture "$WORD_X" "$WORD_Y"
     expect_captured capture
 }
@@ -201,7 +200,7 @@ case_capture_under_window() {
     local home_x=$((CX + 160)) home_y=$((CY + 90))
     open_notepad $((home_x - 55)) $((home_y - 32))
     capture_prompt yes
-    printf 'antes' | xclip -selection clipboard
+    set_clipboard antes
     gesture "$WORD_X" "$WORD_Y"
     expect_captured capture-under covered
     main_client
@@ -243,7 +242,7 @@ case_hook_switched_off() {
     capture_prompt yes
     capture_prompt no
     window_gone Lusaflex || fail "answering No brought the window back"
-    printf 'antes' | xclip -selection clipboard
+    set_clipboard antes
     gesture "$WORD_X" "$WORD_Y"
     menu_opened() { ! no_menu_below_word; }
     wait_for_shot switched-off 5 menu_opened || fail "the gesture was still caught after No"

@@ -99,6 +99,10 @@ cleanup() {
     wine taskkill /f /im Vorlan.exe >/dev/null 2>&1 || true
 }
 
+# set_clipboard TEXT: xclip stays behind to serve the text until another
+# program takes the clipboard; it must not keep the test's output open.
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1; }
+
 tray_window() { visible_window "Wine System Tray"; }
 
 # tray_click BUTTON: clicks the program's icon in Wine's tray window.
