@@ -189,6 +189,15 @@ case_capture() {
     set_clipboard antes
     gesture "$WORD_X" "$WORD_Y"
     expect_captured capture
+    # The window the capture brought up takes the next word typed, the
+    # captured one (with its blank) rubbed out first.
+    pane_crop "$E2E_SHOTS/captured-fazer.png" $PANE_Y $PANE_H
+    hand_keyboard
+    xdotool key End
+    xdotool key --repeat 8 --delay 40 BackSpace
+    type_word cantar
+    another_verb() { conjugation_shown && ! same_as "$E2E_SHOTS/captured-fazer.png" $PANE_Y $PANE_H; }
+    wait_for_shot typed-after-capture 10 another_verb || fail "typing after the capture reached no lookup"
 }
 
 # The word lies where the hidden window comes back: the click and the keys
