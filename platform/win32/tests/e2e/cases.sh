@@ -138,15 +138,20 @@ capture_prompt() {
     wait_for 5 window_gone "$title" || fail "the prompt did not close"
 }
 
-# gesture X Y: CTRL + right click there, as a hand does it: CTRL held a
-# moment before and after the click. Sets GESTURE to its time.
+# gesture X Y [HOLD]: CTRL + right click there, as a hand does it: CTRL held
+# a moment before and after the click; the button held HOLD seconds (default:
+# a click). Sets GESTURE to its time.
 gesture() {
     xdotool mousemove "$1" "$2"
     sleep 0.3
     xdotool keydown ctrl
     sleep 0.2
     GESTURE=$(now)
-    xdotool click 3
+    if [ -n "${3:-}" ]; then
+        xdotool mousedown 3 sleep "$3" mouseup 3
+    else
+        xdotool click 3
+    fi
     sleep 0.2
     xdotool keyup ctrl
 }
@@ -220,23 +225,25 @@ case_capture_under_window() {
 
 # A capture that fails (another program keeps the clipboard) switches the
 # gesture off, and leaves notepad neither the press nor its release: no
-# context menu opens. The next CTRL + right click is notepad's own.
+# context menu opens, whether the button comes up before the capture has
+# given up or after. The next CTRL + right click is notepad's own.
 case_capture_failure() {
     start_program
     open_notepad
-    capture_prompt yes
-    local held
-    held=$HOME/held
-    rm -f "$held"
-    E2E_HELD=$(winepath -w "$held") wine "$E2E_CLIPBOARD_HOLDER" 3 >/dev/null 2>&1 &
-    local holder=$!
-    wait_for 10 test -e "$held" || fail "the clipboard holder did not take the clipboard"
-    gesture "$WORD_X" "$WORD_Y"
-    sleep 1
-    shot failed-capture
-    no_menu_below_word || fail "a context menu opened after the failed capture"
-    window_gone Lusaflex || fail "the failed capture brought the window up"
-    wait "$holder"
+    local held=$HOME/held hold holder
+    for hold in "" 0.8; do
+        capture_prompt yes
+        rm -f "$held"
+        E2E_HELD=$(winepath -w "$held") wine "$E2E_CLIPBOARD_HOLDER" 2 >/dev/null 2>&1 &
+        holder=$!
+        wait_for 10 test -e "$held" || fail "the clipboard holder did not take the clipboard"
+        gesture "$WORD_X" "$WORD_Y" $hold
+        sleep 0.5
+        shot "failed-capture${hold:+-held}"
+        no_menu_below_word || fail "a context menu opened after the failed capture (button held ${hold:-0} s)"
+        window_gone Lusaflex || fail "the failed capture brought the window up"
+        wait "$holder"
+    done
     gesture "$WORD_X" "$WORD_Y"
     menu_opened() { ! no_menu_below_word; }
     wait_for_shot after-failure 5 menu_opened || fail "the gesture was still caught after the failure"
