@@ -7,6 +7,7 @@
 
 #include "platform/win32/event_sink.h"
 #include "platform/win32/input_hook_win32.h"
+#include "platform/win32/input_playback.h"
 #include "platform/win32/launcher_win32.h"
 #include "platform/win32/main_window_win32.h"
 #include "platform/win32/notice_window_win32.h"
@@ -28,7 +29,8 @@ int Run() {
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
 
     win32::EventSink sink;
-    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, sink, icon);
+    win32::InputPlayback playback;
+    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, sink, playback, icon);
     win32::NoticeWindowWin32 form2(ui::Form2Layout(), "LUSAFLEX ATIVADO!", scale);
     win32::InputHookWin32 hook;
     win32::TrayIconWin32 tray(icon);
@@ -37,7 +39,7 @@ int Run() {
     win32::ScreenWin32 screen(scale);
     win32::DialogsWin32 dialogs([&] { return form1.hwnd(); });
     win32::LauncherWin32 launcher;
-    win32::WindowsCallsWin32 windows;
+    win32::WindowsCallsWin32 windows(playback);
 
     const platform::MainWindowControls controls{
         form1,
@@ -59,6 +61,7 @@ int Run() {
                               std::int32_t d) {
         sink.Raise([&](platform::Form1Events& e) { e.hook20001_InputMessage(a, message, keyState, d); });
     };
+    hook.onInjected = [&] { playback.Seen(); };
     tray.onActivate = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayActivate(); }); };
     tray.onMenu = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayMenu(); }); };
 

@@ -52,12 +52,19 @@ std::wstring AvailableFace(const std::string& face) {
     return wide;  // the font mapper picks its own nearest match
 }
 
-HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale) {
+HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale, bool sharp) {
     const int height = -static_cast<int>(std::lround(font.points * scale.DpiY() / 72.0));
     const std::wstring face = AvailableFace(font.name);
     return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       sharp ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+HFONT CreateControlFont(const platform::FormLayout& form, const platform::ControlLayout& control,
+                        const PixelScale& scale) {
+    return CreateLayoutFont(control.font.value_or(form.font), scale,
+                            control.kind == platform::ControlKind::PictureBox);
 }
 
 }  // namespace lusaflex::win32

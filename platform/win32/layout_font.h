@@ -8,7 +8,14 @@
 namespace lusaflex::win32 {
 
 // Western (ANSI) character set, weight 700 when bold. The caller owns the font.
-HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale);
+// sharp: glyphs without antialiasing, so that text printed again in another
+// colour covers the first print entirely.
+HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale, bool sharp = false);
+
+// The font of one of a form's controls: its own or the form's. The picture
+// boxes' captions are reprinted in place on hover, so their font is sharp.
+HFONT CreateControlFont(const platform::FormLayout& form, const platform::ControlLayout& control,
+                        const PixelScale& scale);
 
 // The face asked for, or the first substitute that is installed.
 std::wstring AvailableFace(const std::string& face);

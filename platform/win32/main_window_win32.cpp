@@ -57,8 +57,9 @@ DWORD FormExStyle(const platform::FormLayout& layout) {
 }
 
 MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                                 const PixelScale& scale, EventSink& sink, HICON icon)
-    : layout_(layout), scale_(scale), sink_(sink) {
+                                 const PixelScale& scale, EventSink& sink,
+                                 InputPlayback& playback, HICON icon)
+    : layout_(layout), scale_(scale), sink_(sink), playback_(playback) {
     background_ = CreateSolidBrush(layout_.backColour);
     const wchar_t* cls = WindowClass(kClassName, background_, icon, CS_OWNDC);
     RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
@@ -87,7 +88,7 @@ MainWindowWin32::~MainWindowWin32() {
 void MainWindowWin32::BuildControls() {
     std::vector<HWND> stacking;  // front to back
     for (const auto& control : layout_.controls) {
-        HFONT font = CreateLayoutFont(control.font.value_or(layout_.font), scale_);
+        HFONT font = CreateControlFont(layout_, control, scale_);
         fonts_.push_back(font);
         switch (control.kind) {
         case platform::ControlKind::PictureBox:
@@ -180,34 +181,43 @@ PictureBoxWin32& MainWindowWin32::Picture(std::string_view name) {
 }
 
 void MainWindowWin32::Show() {
-    if (state_ == platform::kMinimized) {
-        ShowWindow(hwnd_, SW_SHOWMINIMIZED);
-    } else if (IsIconic(hwnd_)) {
-        ShowWindow(hwnd_, SW_RESTORE);
-    } else {
-        ShowWindow(hwnd_, SW_SHOW);
-    }
-    UpdateWindow(hwnd_);
+    shown_ = true;
+    playback_.WhenPlayed([this] {
+        if (state_ == platform::kMinimized) {
+            ShowWindow(hwnd_, SW_SHOWMINIMIZED);
+        } else {
+            ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
+            // Called from the tray or by a capture, the window would stay behind
+            // the application in front, and the keys with it.
+            SetForegroundWindow(hwnd_);
+        }
+        UpdateWindow(hwnd_);
+    });
 }
 
-void MainWindowWin32::Hide() { ShowWindow(hwnd_, SW_HIDE); }
+void MainWindowWin32::Hide() {
+    shown_ = false;
+    playback_.WhenPlayed([this] { ShowWindow(hwnd_, SW_HIDE); });
+}
 
-bool MainWindowWin32::Visible() const { return IsWindowVisible(hwnd_) != FALSE; }
+bool MainWindowWin32::Visible() const { return shown_; }
 
 std::int16_t MainWindowWin32::WindowState() const { return state_; }
 
 void MainWindowWin32::SetWindowState(std::int16_t state) {
     if (state == state_) return;
-    if (!Visible()) {
-        // A hidden window keeps its state until shown; the change is still one.
-        state_ = state;
-        sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
+    const int command = state == platform::kMinimized   ? SW_MINIMIZE
+                        : state == platform::kMaximized ? SW_MAXIMIZE
+                                                        : SW_RESTORE;
+    if (shown_ && playback_.Idle()) {
+        ShowWindow(hwnd_, command);
+        state_ = state;  // WM_SIZE has raised Form_Resize by now
         return;
     }
-    ShowWindow(hwnd_, state == platform::kMinimized   ? SW_MINIMIZE
-                      : state == platform::kMaximized ? SW_MAXIMIZE
-                                                      : SW_RESTORE);
-    state_ = state;  // WM_SIZE has raised Form_Resize by now
+    // A hidden window keeps its state until shown; the change is still one.
+    state_ = state;
+    if (shown_) playback_.WhenPlayed([this, command] { ShowWindow(hwnd_, command); });
+    sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
 }
 
 RECT MainWindowWin32::WindowRect() const {
@@ -297,6 +307,7 @@ void MainWindowWin32::Unload(std::int16_t reason) {
     if (cancel != 0) return;
     unloaded_ = true;
     KillTimer(hwnd_, kTimer1);
+    shown_ = false;
     ShowWindow(hwnd_, SW_HIDE);
     sink_.Raise([](Form1Events& e) { e.Form_Terminate(); });
     sink_.Attach(nullptr);  // no handler runs once the form is gone
@@ -320,6 +331,16 @@ LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         break;
     case WM_SIZE:
         OnSize(wParam, lParam);
+        return 0;
+    case WM_ACTIVATE:
+        // Left to itself the frame would take the keys, as a window without
+        // controls does; the user types a word at once instead.
+        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && text1_) {
+            ::SetFocus(text1_->hwnd());
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (text1_) ::SetFocus(text1_->hwnd());
         return 0;
     case WM_SETCURSOR:
         if (pointer_ == platform::kHourglass) {

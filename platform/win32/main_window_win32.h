@@ -3,6 +3,8 @@
 // thin fixed frame, no caption and no taskbar button, its picture boxes, the
 // search entry and the scroll bar as child windows stacked as described, the
 // 200 ms timer, and the popup menus. Native events become Form1's handlers.
+// What it shows, hides or brings forward waits for the synthetic input sent
+// before. Whenever it is activated, the keys go to the search entry.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/win32/event_sink.h"
+#include "platform/win32/input_playback.h"
 #include "platform/win32/picture_box_win32.h"
 #include "platform/win32/scroll_bar_win32.h"
 #include "platform/win32/text_box_win32.h"
@@ -28,7 +31,7 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
 public:
     // title: the window text, shown by task lists only (there is no caption).
     MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                    const PixelScale& scale, EventSink& sink, HICON icon);
+                    const PixelScale& scale, EventSink& sink, InputPlayback& playback, HICON icon);
     ~MainWindowWin32() override;
     MainWindowWin32(const MainWindowWin32&) = delete;
     MainWindowWin32& operator=(const MainWindowWin32&) = delete;
@@ -69,6 +72,7 @@ private:
     const platform::FormLayout& layout_;
     const PixelScale& scale_;
     EventSink& sink_;
+    InputPlayback& playback_;
     HWND hwnd_ = nullptr;
     HDC dc_ = nullptr;
     HBRUSH background_ = nullptr;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<TextBoxWin32> text1_;
     std::unique_ptr<ScrollBarWin32> vscroll1_;
     std::int16_t state_ = platform::kNormal;
+    bool shown_ = false;  // as the program last asked, even while that waits
     SIZE clientSize_{};
     std::int16_t pointer_ = platform::kDefaultPointer;
     bool unloaded_ = false;

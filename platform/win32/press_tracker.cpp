@@ -22,6 +22,8 @@ void PressTracker::Reset(bool ctrl, bool shift, bool left, bool right, bool midd
     left_ = left;
     right_ = right;
     middle_ = middle;
+    held_ = 0;
+    heldReleased_ = false;
     keepRelease_ = 0;
 }
 
@@ -51,12 +53,31 @@ PressTracker::Verdict PressTracker::OnButton(std::uint32_t message, bool injecte
         keepRelease_ = 0;
         return Verdict::Keep;
     }
-    // Our own synthetic click (the capture's) is not a gesture of the user's.
-    if (injected || ReleaseOf(message) == 0) return Verdict::Pass;
+    // Our own synthetic input (the capture's, a replay) is not a gesture of the user's.
+    if (injected) return Verdict::Pass;
+    if (held_ != 0 && message == ReleaseOf(held_)) {
+        heldReleased_ = true;
+        return Verdict::Keep;
+    }
+    if (ReleaseOf(message) == 0) return Verdict::Pass;
+    if (message == WM_RBUTTONDOWN && ctrl_ && held_ == 0) {
+        held_ = message;
+        heldReleased_ = false;
+        return Verdict::Hold;
+    }
     return Verdict::Report;
 }
 
-void PressTracker::Taken(std::uint32_t press) { keepRelease_ = ReleaseOf(press); }
+PressTracker::Replay PressTracker::Decide(bool taken) {
+    if (held_ == 0) return Replay::Nothing;
+    const std::uint32_t press = held_;
+    held_ = 0;
+    if (taken) {
+        if (!heldReleased_) keepRelease_ = ReleaseOf(press);
+        return Replay::Nothing;
+    }
+    return heldReleased_ ? Replay::PressAndRelease : Replay::Press;
+}
 
 std::int32_t PressTracker::KeyState() const {
     std::int32_t state = 0;

@@ -19,12 +19,18 @@ HWND TopLevelUnderPointer() {
 
 bool WindowsCallsWin32::SetWindowPos(platform::WindowHandle hwnd, std::intptr_t insertAfter,
                                      int x, int y, int cx, int cy, std::uint32_t flags) {
-    return ::SetWindowPos(ToHwnd(hwnd), reinterpret_cast<HWND>(insertAfter), x, y, cx, cy,
-                          flags) != FALSE;
+    auto place = [=] {
+        return ::SetWindowPos(ToHwnd(hwnd), reinterpret_cast<HWND>(insertAfter), x, y, cx, cy,
+                              flags) != FALSE;
+    };
+    if (playback_.Idle()) return place();
+    playback_.WhenPlayed([place] { place(); });
+    return true;
 }
 
 void WindowsCallsWin32::keybd_event(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags,
                                     std::uintptr_t extraInfo) {
+    playback_.Sent();
     ::keybd_event(vk, scan, flags, extraInfo);
 }
 
@@ -34,6 +40,10 @@ void WindowsCallsWin32::mouse_event(std::uint32_t flags, std::uint32_t dx, std::
         // The keys that follow the click must reach the window clicked, even
         // when our own window was in front (the click is only queued here).
         if (HWND target = TopLevelUnderPointer()) SetForegroundWindow(target);
+    }
+    for (std::uint32_t button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTDOWN,
+                                 MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}) {
+        if (flags & button) playback_.Sent();
     }
     ::mouse_event(flags, dx, dy, data, extraInfo);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/layout_font.h"
+#include "ui/form1_layout.h"
 
 namespace lusaflex::win32 {
 namespace {
@@ -70,6 +71,63 @@ TEST(LayoutFont, EveryFaceTheFormsAskForResolvesToAnInstalledFace) {
     for (const char* face : {"MS Sans Serif", "MS Serif", "Arial"}) {
         SCOPED_TRACE(face);
         EXPECT_TRUE(FaceInstalled(AvailableFace(face)));
+    }
+}
+
+// A caption reprinted in red over itself in black, as the hover does, with
+// the fonts the main window makes for its boxes: no pixel of the black print
+// may show at the glyphs' edges.
+TEST(LayoutFont, CaptionsReprintedInRedOverBlackLeaveNoDarkFringe) {
+    const PixelScale scale{96, 96};
+    const platform::FormLayout& form = ui::Form1Layout();
+    int boxes = 0;
+    for (const platform::ControlLayout& control : form.controls) {
+        if (control.kind != platform::ControlKind::PictureBox) continue;
+        SCOPED_TRACE(control.name);
+        ++boxes;
+        HFONT font = CreateControlFont(form, control, scale);
+        {
+            Canvas canvas{scale, font, kBack, Rgb(0, 0, 0)};
+            canvas.Resize(120, 40);
+            for (platform::Colour colour : {Rgb(0, 0, 0), kRed}) {
+                canvas.SetForeColor(colour);
+                platform::PrintCursor cursor{15, 0};
+                canvas.Print("Pesquisa=-", cursor);
+            }
+            int red = 0, other = 0;
+            for (int y = 0; y < canvas.HeightPx(); ++y) {
+                for (int x = 0; x < canvas.WidthPx(); ++x) {
+                    const platform::Colour at = canvas.ColourAt(x, y);
+                    red += at == kRed;
+                    other += at != kRed && at != kBack;
+                }
+            }
+            EXPECT_GT(red, 20) << "no caption was drawn";
+            EXPECT_EQ(other, 0) << "pixels of neither the red print nor the background";
+        }
+        DeleteObject(font);
+    }
+    EXPECT_EQ(boxes, 5);
+}
+
+// Wine smooths only the larger of these faces; Windows' ClearType smooths
+// them all, so every box's font must say so itself.
+TEST(LayoutFont, OnlyTheBoxesFontsGiveUpAntialiasing) {
+    const PixelScale scale{96, 96};
+    const platform::FormLayout& form = ui::Form1Layout();
+    for (const platform::ControlLayout& control : form.controls) {
+        if (control.kind != platform::ControlKind::PictureBox &&
+            control.kind != platform::ControlKind::TextBox) {
+            continue;
+        }
+        SCOPED_TRACE(control.name);
+        HFONT font = CreateControlFont(form, control, scale);
+        LOGFONTW made{};
+        ASSERT_EQ(GetObjectW(font, sizeof(made), &made), static_cast<int>(sizeof(made)));
+        EXPECT_EQ(made.lfQuality, control.kind == platform::ControlKind::PictureBox
+                                      ? NONANTIALIASED_QUALITY
+                                      : DEFAULT_QUALITY);
+        DeleteObject(font);
     }
 }
 

@@ -10,75 +10,108 @@ namespace lusaflex::win32 {
 namespace {
 
 using Verdict = PressTracker::Verdict;
+using Replay = PressTracker::Replay;
 
-// One hook event: a key transition or a button message, and what the tracker
-// must answer, with the MK_ flags it must report at that point.
+// One hook event: a key transition, a button message, or the handler's answer
+// about the held press; what the tracker must say, with the MK_ flags it must
+// report at that point.
 struct Step {
-    enum Kind { Key, Button } kind;
+    enum Kind { Key, Button, Decide } kind;
     std::uint32_t code;  // virtual key or button message
-    bool flag;           // key: down; button: injected
-    Verdict verdict;
+    bool flag;           // key: down; button: injected; decide: taken
+    Verdict verdict;     // button only
     std::int32_t keyState;
+    Replay replay = Replay::Nothing;  // decide only
 };
 
-void Replay(const std::vector<Step>& steps, bool takeReported) {
+void Replay_(const std::vector<Step>& steps) {
     PressTracker tracker;
     tracker.Reset(false, false, false, false, false);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         SCOPED_TRACE("step " + std::to_string(i));
-        if (s.kind == Step::Key) {
-            tracker.OnKey(s.code, s.flag);
-        } else {
-            const Verdict verdict = tracker.OnButton(s.code, s.flag);
-            EXPECT_EQ(verdict, s.verdict);
-            if (verdict == Verdict::Report && takeReported) tracker.Taken(s.code);
+        switch (s.kind) {
+        case Step::Key: tracker.OnKey(s.code, s.flag); break;
+        case Step::Button: EXPECT_EQ(tracker.OnButton(s.code, s.flag), s.verdict); break;
+        case Step::Decide: EXPECT_EQ(tracker.Decide(s.flag), s.replay); break;
         }
         EXPECT_EQ(tracker.KeyState(), s.keyState);
     }
+    EXPECT_FALSE(tracker.AwaitsRelease()) << "a press or release still waits at the end";
 }
 
-TEST(PressTracker, GestureIsReportedWithCtrlAndRightButtonAndItsReleaseKept) {
-    Replay({{Step::Key, VK_LCONTROL, true, Verdict::Pass, MK_CONTROL},
-         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_CONTROL | MK_RBUTTON},
-         {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_CONTROL},
-         // Only that one release: the next right click goes through untouched.
-         {Step::Key, VK_LCONTROL, false, Verdict::Pass, 0},
-         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_RBUTTON}},
-        true);
+TEST(PressTracker, GestureIsHeldUntilTakenAndItsReleaseKept) {
+    Replay_({{Step::Key, VK_LCONTROL, true, Verdict::Pass, MK_CONTROL},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_CONTROL | MK_RBUTTON},
+             {Step::Decide, 0, true, Verdict::Pass, MK_CONTROL | MK_RBUTTON, Replay::Nothing},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_CONTROL},
+             // Only that one release: a right click without CTRL goes through untouched.
+             {Step::Key, VK_LCONTROL, false, Verdict::Pass, 0},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, 0}});
 }
 
-TEST(PressTracker, UntakenPressesAreReportedButNeverKept) {
-    Replay({{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
-         {Step::Key, VK_RCONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
-         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
-         {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL},
-         {Step::Button, WM_LBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_CONTROL | MK_LBUTTON},
-         {Step::Button, WM_MBUTTONDOWN, false, Verdict::Report,
-          MK_SHIFT | MK_CONTROL | MK_LBUTTON | MK_MBUTTON},
-         {Step::Button, WM_LBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_MBUTTON}},
-        false);
+TEST(PressTracker, AReleaseBeforeTheAnswerIsKeptAndNothingWaitsAfterATake) {
+    // A quick click: the handler answers after the button is up again.
+    Replay_({{Step::Key, VK_CONTROL, true, Verdict::Pass, MK_CONTROL},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_CONTROL | MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_CONTROL},
+             {Step::Decide, 0, true, Verdict::Pass, MK_CONTROL, Replay::Nothing},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_CONTROL | MK_RBUTTON},
+             {Step::Decide, 0, true, Verdict::Pass, MK_CONTROL | MK_RBUTTON, Replay::Nothing},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_CONTROL}});
+}
+
+TEST(PressTracker, AHeldPressNotTakenIsPlayedAgainWithTheReleaseItHeld) {
+    Replay_({{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
+             {Step::Key, VK_RCONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold,
+              MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+             {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON,
+              Replay::Press},
+             // The replay is synthetic: it passes, and the user's release after it too.
+             {Step::Button, WM_RBUTTONDOWN, true, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold,
+              MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_SHIFT | MK_CONTROL},
+             {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL,
+              Replay::PressAndRelease}});
+}
+
+TEST(PressTracker, OtherPressesAreReportedAndPassedNeverHeld) {
+    Replay_({{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT},
+             {Step::Key, VK_CONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+             {Step::Button, WM_LBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_CONTROL | MK_LBUTTON},
+             {Step::Button, WM_MBUTTONDOWN, false, Verdict::Report,
+              MK_SHIFT | MK_CONTROL | MK_LBUTTON | MK_MBUTTON},
+             {Step::Button, WM_LBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_MBUTTON},
+             {Step::Button, WM_MBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL}});
 }
 
 TEST(PressTracker, OurOwnSyntheticClickIsNotReportedButStillCounted) {
     // The capture sends CTRL up and a left click while the user holds the right button.
-    Replay({{Step::Key, VK_CONTROL, true, Verdict::Pass, MK_CONTROL},
-         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_CONTROL | MK_RBUTTON},
-         {Step::Key, VK_CONTROL, false, Verdict::Pass, MK_RBUTTON},
-         {Step::Button, WM_LBUTTONDOWN, true, Verdict::Pass, MK_RBUTTON | MK_LBUTTON},
-         {Step::Button, WM_LBUTTONUP, true, Verdict::Pass, MK_RBUTTON},
-         {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, 0}},
-        true);
+    Replay_({{Step::Key, VK_CONTROL, true, Verdict::Pass, MK_CONTROL},
+             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_CONTROL | MK_RBUTTON},
+             {Step::Decide, 0, true, Verdict::Pass, MK_CONTROL | MK_RBUTTON, Replay::Nothing},
+             {Step::Key, VK_CONTROL, false, Verdict::Pass, MK_RBUTTON},
+             {Step::Button, WM_LBUTTONDOWN, true, Verdict::Pass, MK_RBUTTON | MK_LBUTTON},
+             {Step::Button, WM_LBUTTONUP, true, Verdict::Pass, MK_RBUTTON},
+             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, 0}});
 }
 
 TEST(PressTracker, ResetTakesTheKeysHeldWhenTheHookStarts) {
     PressTracker tracker;
     tracker.Reset(true, false, false, false, false);
-    EXPECT_EQ(tracker.OnButton(WM_RBUTTONDOWN, false), Verdict::Report);
+    EXPECT_EQ(tracker.OnButton(WM_RBUTTONDOWN, false), Verdict::Hold);
     EXPECT_EQ(tracker.KeyState(), MK_CONTROL | MK_RBUTTON);
-    // A restart forgets a release still to be kept.
-    tracker.Taken(WM_RBUTTONDOWN);
+    // A restart forgets a press held and a release still to be kept.
+    tracker.Decide(true);
+    EXPECT_TRUE(tracker.AwaitsRelease());
     tracker.Reset(false, false, false, true, false);
+    EXPECT_FALSE(tracker.AwaitsRelease());
     EXPECT_EQ(tracker.OnButton(WM_RBUTTONUP, false), Verdict::Pass);
 }
 

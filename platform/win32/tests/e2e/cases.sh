@@ -136,50 +136,76 @@ case_other_verbs() {
         fail "a second click on the line did not bring the first verb back"
 }
 
-# The capture: switched on through the tray menu's prompt, then CTRL + right
-# click on a word in Wine's notepad shows that word's verb in our window.
-case_capture() {
-    start_program
+# Notepad with a line of text, its client corner at (X, Y) on the screen
+# (default: clear of the tray window, its first line above our window); sets
+# PAD, and WORD_X WORD_Y to the middle of "fizemos", the line's second word.
+open_notepad() {
     printf 'Nos fizemos isso ontem\r\n' >"$HOME/frase.txt"
     wine notepad.exe "$(winepath -w "$HOME/frase.txt")" >/dev/null 2>&1 &
     wait_for 15 window_shown "frase.txt - Notepad" || fail "notepad did not open"
-    local pad
-    pad=$(visible_window "frase.txt - Notepad")
-    # Clear of the tray window, its first line above our window.
-    xdotool windowmove "$pad" 200 100
-    sleep 0.5
+    PAD=$(visible_window "frase.txt - Notepad")
+    local x=${1:-200} y=${2:-100}
+    # The move places the frame; the client lies inside it.
+    xdotool windowmove "$PAD" 200 100
+    sleep 0.3
+    geometry "$PAD"
+    xdotool windowmove "$PAD" $((200 + x - WIN_X)) $((100 + y - WIN_Y))
+    at_corner() { geometry "$PAD"; [ "$WIN_X" -eq "$x" ] && [ "$WIN_Y" -eq "$y" ]; }
+    wait_for 5 at_corner || fail "notepad is at $WIN_X,$WIN_Y, not at $x,$y"
+    WORD_X=$((WIN_X + 55)) WORD_Y=$((WIN_Y + 32))
+}
+
+# capture_prompt yes|no: the tray menu's "Teclas de Atalho", answered.
+capture_prompt() {
     tray_menu 4
     local title="Ativa tecla de atalho para captura de palavras"
     wait_for 5 window_shown "$title" || fail "the prompt did not open"
     window_gone Lusaflex || fail "the prompt left the main window shown"
-    shot prompt
-    # Wine's box: Yes is left of the middle of its bottom row.
+    shot "prompt-$1"
+    # Wine's box: Yes left of the middle of its bottom row, No right of it.
     geometry "$(visible_window "$title")"
-    xdotool mousemove $((WIN_X + WIN_W / 2 - 35)) $((WIN_Y + WIN_H - 20)) sleep 0.2 click 1
+    local dx=-35
+    [ "$1" = no ] && dx=35
+    xdotool mousemove $((WIN_X + WIN_W / 2 + dx)) $((WIN_Y + WIN_H - 20)) sleep 0.2 click 1
     wait_for 5 window_gone "$title" || fail "the prompt did not close"
-    printf 'antes' | xclip -selection clipboard
-    geometry "$pad"
-    # "fizemos": the second word of the first line.
-    local wx=$((WIN_X + 55)) wy=$((WIN_Y + 32))
-    xdotool mousemove "$wx" "$wy"
+}
+
+# gesture X Y [HOLD]: CTRL + right click there, as a hand does it: CTRL held
+# a moment before and after the click; the button held HOLD seconds (default:
+# a click). Sets GESTURE to its time.
+gesture() {
+    xdotool mousemove "$1" "$2"
     sleep 0.3
-    # As a hand does it: CTRL held a moment before and after the click.
-    local gesture
     xdotool keydown ctrl
     sleep 0.2
-    gesture=$(now)
-    xdotool click 3
+    GESTURE=$(now)
+    if [ -n "${3:-}" ]; then
+        xdotool mousedown 3 sleep "$3" mouseup 3
+    else
+        xdotool click 3
+    fi
     sleep 0.2
     xdotool keyup ctrl
+}
+
+# Nothing but bare page below the word: no context menu of notepad's.
+no_menu_below_word() {
+    [ "$(count_colour "$LAST_SHOT" "$WORD_X" $((WORD_Y + 10)) 120 150 FFFFFF)" -eq $((120 * 150)) ]
+}
+
+# expect_captured SHOT [covered]: the capture's whole way: the window up, the
+# word's verb in the pane, the word on the clipboard and, unless our window
+# covers the word, no context menu.
+expect_captured() {
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
-    echo "figure: gesture to window shown $(elapsed "$gesture") s"
+    echo "figure: gesture to window shown $(elapsed "$GESTURE") s"
     main_client
     # Screenshots are taken a few tenths of a second apart: the conjugation
     # appeared after the last one without it and before the first one with it.
     local lower=0 upper
     while :; do
-        upper=$(elapsed "$gesture")
-        shot capture
+        upper=$(elapsed "$GESTURE")
+        shot "$1"
         conjugation_shown && break
         lower=$upper
         awk -v t="$upper" 'BEGIN { exit !(t > 10) }' && fail "no conjugation after the gesture"
@@ -188,10 +214,90 @@ case_capture() {
     local copied
     copied=$(xclip -o -selection clipboard 2>/dev/null)
     [ "$copied" = "fizemos " ] || fail "clipboard holds '$copied', want 'fizemos '"
-    # No context menu of notepad's: the area below the click is bare page.
-    local marks
-    marks=$(count_colour "$LAST_SHOT" "$wx" $((wy + 10)) 120 150 FFFFFF)
-    [ "$marks" -eq $((120 * 150)) ] || fail "something opened below the click (a context menu?)"
+    [ "${2:-}" = covered ] || no_menu_below_word || fail "something opened below the click (a context menu?)"
+}
+
+# The capture: switched on through the tray menu's prompt, then CTRL + right
+# click on a word in Wine's notepad shows that word's verb in our window.
+case_capture() {
+    start_program
+    open_notepad
+    capture_prompt yes
+    set_clipboard antes
+    gesture "$WORD_X" "$WORD_Y"
+    expect_captured capture
+    # The window the capture brought up takes the next word typed, the
+    # captured one (with its blank) rubbed out first.
+    pane_crop "$E2E_SHOTS/captured-fazer.png" $PANE_Y $PANE_H
+    hand_keyboard
+    xdotool key End
+    xdotool key --repeat 8 --delay 40 BackSpace
+    type_word cantar
+    another_verb() { conjugation_shown && ! same_as "$E2E_SHOTS/captured-fazer.png" $PANE_Y $PANE_H; }
+    wait_for_shot typed-after-capture 10 another_verb || fail "typing after the capture reached no lookup"
+}
+
+# The word lies where the hidden window comes back: the click and the keys
+# must still reach notepad, not our window shown over it.
+case_capture_under_window() {
+    start_program
+    main_client
+    # A spot in the pane of the window's home place.
+    local home_x=$((CX + 160)) home_y=$((CY + 90))
+    open_notepad $((home_x - 55)) $((home_y - 32))
+    capture_prompt yes
+    set_clipboard antes
+    gesture "$WORD_X" "$WORD_Y"
+    expect_captured capture-under covered
+    main_client
+    [ "$CX" -le "$WORD_X" ] && [ "$WORD_X" -le $((CX + 340)) ] &&
+        [ "$CY" -le "$WORD_Y" ] && [ "$WORD_Y" -le $((CY + 173)) ] ||
+        fail "the window came back at $CX,$CY, not over the word"
+}
+
+# A capture that fails (another program keeps the clipboard) switches the
+# gesture off, and leaves notepad neither the press nor its release: no
+# context menu opens, whether the button comes up before the capture has
+# given up or after. The next CTRL + right click is notepad's own.
+case_capture_failure() {
+    start_program
+    open_notepad
+    local held=$HOME/held hold holder
+    for hold in "" 0.8; do
+        capture_prompt yes
+        rm -f "$held"
+        E2E_HELD=$(winepath -w "$held") wine "$E2E_CLIPBOARD_HOLDER" 2 >/dev/null 2>&1 &
+        holder=$!
+        wait_for 10 test -e "$held" || fail "the clipboard holder did not take the clipboard"
+        gesture "$WORD_X" "$WORD_Y" $hold
+        sleep 0.5
+        shot "failed-capture${hold:+-held}"
+        no_menu_below_word || fail "a context menu opened after the failed capture (button held ${hold:-0} s)"
+        window_gone Lusaflex || fail "the failed capture brought the window up"
+        wait "$holder"
+    done
+    gesture "$WORD_X" "$WORD_Y"
+    menu_opened() { ! no_menu_below_word; }
+    wait_for_shot after-failure 5 menu_opened || fail "the gesture was still caught after the failure"
+    window_gone Lusaflex || fail "the gesture still brought the window up after the failure"
+}
+
+# "Não" in the prompt switches the gesture off: a CTRL + right click is
+# notepad's again (its context menu), and nothing is copied or looked up.
+case_hook_switched_off() {
+    start_program
+    open_notepad
+    capture_prompt yes
+    capture_prompt no
+    window_gone Lusaflex || fail "answering No brought the window back"
+    set_clipboard antes
+    gesture "$WORD_X" "$WORD_Y"
+    menu_opened() { ! no_menu_below_word; }
+    wait_for_shot switched-off 5 menu_opened || fail "the gesture was still caught after No"
+    window_gone Lusaflex || fail "the gesture brought the window up after No"
+    local copied
+    copied=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$copied" = antes ] || fail "the clipboard holds '$copied' after the gesture, want 'antes'"
 }
 
 # A second start ends at once and leaves the first one alone.
@@ -283,6 +389,80 @@ case_drag_and_hover() {
     wait_for_shot hover 5 search_red_at_least 20 || fail "Pesquisa did not turn red under the pointer"
     xdotool mousemove $((CX + 150)) $((CY + 80))
     wait_for_shot unhover 5 search_red_none || fail "Pesquisa stayed red after the pointer left for the pane"
+}
+
+# The search entry has the keys whenever the window is activated: after
+# start-up, after the tray icon and after the tray menu's "Show", a word
+# typed without a click in the entry is looked up.
+case_typing_at_once() {
+    start_program
+    main_client
+    hand_keyboard
+    type_word fizemos
+    wait_for_shot typed-startup 10 conjugation_shown || fail "typing after start-up reached no lookup"
+    pane_crop "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H
+    xdotool mousemove $((CX + 332)) $((CY + 8)) click 1
+    wait_for 5 window_gone Lusaflex || fail "the hide button left the window shown"
+    tray_click 1
+    wait_for 5 window_shown Lusaflex || fail "the tray icon did not bring the window back"
+    main_client
+    hand_keyboard
+    type_word cantar
+    another_verb() { conjugation_shown && ! same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H; }
+    wait_for_shot typed-tray 10 another_verb || fail "typing after the tray icon reached no lookup"
+    xdotool mousemove $((CX + 332)) $((CY + 8)) click 1
+    wait_for 5 window_gone Lusaflex || fail "the hide button left the window shown"
+    tray_menu 1
+    wait_for 5 window_shown Lusaflex || fail "Show did not bring the window back"
+    main_client
+    hand_keyboard
+    type_word fez
+    wait_for_shot typed-show 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
+        fail "typing after Show reached no lookup of fez"
+}
+
+# The scroll bar's thumb: the pane follows it while it is dragged and stays
+# where the drag ended; a press on the thumb that does not move it moves
+# nothing; after a drag the keys are the search entry's again.
+case_thumb_drag() {
+    start_program
+    search fizemos
+    main_client
+    wait_for_shot thumb-lookup 10 conjugation_shown || fail "no conjugation to scroll"
+    pane_crop "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H
+    # While the value is 1 the thumb sits just under the upper arrow.
+    local tx=$((CX + 334)) ty=$((CY + 42))
+    drag_thumb() {
+        local step
+        xdotool mousemove $tx "$1" sleep 0.2 mousedown 1
+        for step in 1 2 3 4; do xdotool mousemove $tx $(($1 + 5 * step)) sleep 0.1; done
+    }
+    drag_thumb $ty
+    moved() { ! same_as "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H; }
+    if ! wait_for_shot thumb-dragging 5 moved; then
+        xdotool mouseup 1
+        fail "the pane did not follow the thumb before its release"
+    fi
+    xdotool mouseup 1
+    sleep 0.5
+    shot thumb-released
+    moved || fail "the pane went back home at the thumb's release"
+    pane_crop "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H
+    xdotool mousemove $tx $((ty + 20)) sleep 0.2 mousedown 1 sleep 0.3 mouseup 1
+    sleep 0.5
+    shot thumb-pressed
+    same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H ||
+        fail "a press on the thumb without a move moved the pane"
+    drag_thumb $((ty + 20))
+    xdotool mouseup 1
+    further() { ! same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H; }
+    wait_for_shot thumb-further 5 further || fail "the second drag did not move the pane"
+    # "fizemos" is still in the entry, the caret after it.
+    xdotool key --repeat 7 --delay 40 BackSpace
+    type_word cantar
+    cantar_at_top() { conjugation_shown && ! same_as "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H &&
+        ! same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H; }
+    wait_for_shot thumb-typed 10 cantar_at_top || fail "the keys stayed with the scroll bar after a drag"
 }
 
 "case_$E2E_CASE"

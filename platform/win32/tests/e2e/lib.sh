@@ -99,6 +99,10 @@ cleanup() {
     wine taskkill /f /im Vorlan.exe >/dev/null 2>&1 || true
 }
 
+# set_clipboard TEXT: xclip stays behind to serve the text until another
+# program takes the clipboard; it must not keep the test's output open.
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1; }
+
 tray_window() { visible_window "Wine System Tray"; }
 
 # tray_click BUTTON: clicks the program's icon in Wine's tray window.
@@ -160,6 +164,24 @@ wait_for_shot() {
         awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' && return 1
         sleep 0.1
     done
+}
+
+# The shell's part in handing the window the keyboard: Windows gives the
+# foreground to a program the user just clicked in the tray, but Wine 8 asks
+# the window manager for no focus, and openbox gives none on its own to a
+# window without a taskbar entry. The window itself is focused, never the
+# search entry: which control takes the keys is the program's business.
+hand_keyboard() {
+    local w
+    w=$(visible_window Lusaflex)
+    [ -n "$w" ] || fail "no main window to hand the keyboard to"
+    xdotool windowfocus --sync "$w" 2>/dev/null || fail "the window manager refused the focus"
+}
+
+# Types a word where the keys go now, without a click, and presses Enter.
+type_word() {
+    xdotool type --delay 40 "$1"
+    xdotool key Return
 }
 
 # Types a word into the search entry and presses Enter.
