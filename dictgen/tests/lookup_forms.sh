@@ -82,7 +82,7 @@ inserto INSERIR INSERTAR
 segue SEGUIR SEGAR
 vivem VIVER
 amando AMAR AMANDAR
-comendo COMER COMENDAR
+comendo COMER
 ative ATIVAR ATER
 vende VENDER VENDAR
 imprime IMPRIMIR
