@@ -34,7 +34,33 @@ int main(int argc, char** argv) {
 
         std::map<std::string, bool> verdict;  // form → accepted by hunspell
         std::size_t forms = 0, accepted = 0, allowed = 0;
-        std::map<std::string, std::set<std::string>> unexplained;  // form → verbs
+        std::map<std::string, std::set<std::string>> unexplained;      // form → verbs
+        std::map<std::string, std::set<std::string>> allowedByReason;  // reason → "form (verb)"
+        // The reason that explains a rejected form, or nothing.
+        const auto reasonFor = [&](const std::string& form, const std::string& verb,
+                                   const std::string& tense) -> const std::string* {
+            for (const auto& [table, key] :
+                 {std::pair{&allow.reasonOfForm, &form}, std::pair{&allow.reasonOfVerb, &verb},
+                  std::pair{&allow.reasonOfTense, &tense}}) {
+                if (const auto it = table->find(*key); it != table->end()) return &it->second;
+            }
+            return nullptr;
+        };
+        // Counts one standard spelling; a rejected one is allowed or unexplained.
+        const auto judge = [&](const std::string& form, const std::string& verb,
+                               const std::string& tense) {
+            ++forms;
+            auto it = verdict.find(form);
+            if (it == verdict.end()) it = verdict.emplace(form, hunspell.spell(form)).first;
+            if (it->second) {
+                ++accepted;
+            } else if (const std::string* reason = reasonFor(form, verb, tense)) {
+                ++allowed;
+                allowedByReason[*reason].insert(form + " (" + verb + ")");
+            } else {
+                unexplained[form].insert(verb);
+            }
+        };
         for (const auto& verb : verbs) {
             Conjugation c;
             try {
@@ -42,23 +68,13 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 continue;  // the generator reports these
             }
-            for (std::size_t t = 0; t < kTenseCount; ++t)
-                for (const auto& form : c.forms[t]) {
-                    if (form == kMissingForm) continue;
-                    ++forms;
-                    auto it = verdict.find(form);
-                    if (it == verdict.end()) it = verdict.emplace(form, hunspell.spell(form)).first;
-                    if (it->second) {
-                        ++accepted;
-                    } else if (allow.reasonOfForm.count(form) || allow.reasonOfVerb.count(verb) ||
-                               allow.reasonOfTense.count(
-                                   std::string(TenseKey(static_cast<Tense>(t))))) {
-                        ++allowed;
-                    } else {
-                        unexplained[form].insert(verb);
-                    }
-                }
+            for (std::size_t t = 0; t < kTenseCount; ++t) {
+                const std::string tense(TenseKey(static_cast<Tense>(t)));
+                for (const auto& form : c.forms[t])
+                    if (form != kMissingForm) judge(form, verb, tense);
+            }
         }
+        const std::size_t slotForms = forms, slotAccepted = accepted;
         // The other standard spellings the index holds: inflected participles
         // and listed variants. The rest of the extra keys are not today's
         // spelling by design; they are listed by kind, not judged.
@@ -75,15 +91,7 @@ int main(int argc, char** argv) {
                     exempt[kind].push_back(key + " (" + verb + ")");
                     continue;
                 }
-                ++forms;
-                auto it = verdict.find(key);
-                if (it == verdict.end()) it = verdict.emplace(key, hunspell.spell(key)).first;
-                if (it->second)
-                    ++accepted;
-                else if (allow.reasonOfForm.count(key) || allow.reasonOfVerb.count(verb))
-                    ++allowed;
-                else
-                    unexplained[key].insert(verb);
+                judge(key, verb, "");
             }
         }
         std::ofstream report(reportPath);
@@ -91,6 +99,11 @@ int main(int argc, char** argv) {
             report << form << ":";
             for (const auto& v : owners) report << " " << v;
             report << "\n";
+        }
+        for (const auto& [reason, allowedForms] : allowedByReason) {
+            report << "\n# " << allowedForms.size() << " formas da lista de exceções: " << reason
+                   << "\n";
+            for (const auto& form : allowedForms) report << form << "\n";
         }
         for (const auto& [kind, keys] : exempt) {
             report << "\n# " << KeyKindName(kind) << ": " << keys.size()
@@ -102,7 +115,9 @@ int main(int argc, char** argv) {
             std::chrono::steady_clock::now() - start);
         std::cout << "lusaflex-dictgen-gate: " << verbs.size() << " verbos, " << forms
                   << " formas (" << verdict.size() << " distintas); hunspell aceita " << accepted
-                  << " (" << (forms ? 100.0 * accepted / forms : 0) << "%), lista de exceções "
+                  << " (" << (forms ? 100.0 * accepted / forms : 0) << "%; das formas do paradigma "
+                  << slotAccepted << " de " << slotForms << ", "
+                  << (slotForms ? 100.0 * slotAccepted / slotForms : 0) << "%), lista de exceções "
                   << allowed << ", sem explicação " << rejected << " (" << unexplained.size()
                   << " distintas, em " << reportPath << "); fora da conferência:";
         for (const auto& [kind, keys] : exempt)
