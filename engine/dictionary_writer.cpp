@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -58,8 +57,9 @@ struct Coded {
 Coded CodeLine(const std::string& line) {
     if (line.empty() || line.front() == ' ')
         return {{}, "linha sem verbo (vazia ou começa por espaço)"};
-    if (auto problem = EncodingProblem(line, "")) return {{}, *problem};
-    const std::string plain = *Utf8ToCp1252(line);
+    const auto converted = Utf8ToCp1252(line);
+    if (!converted) return {{}, *EncodingProblem(line, "")};
+    const std::string& plain = *converted;
     for (const char c : plain) {
         if (CodeAlphabet.find(c) != std::string_view::npos) {
             return {{}, "contém o caractere '" + std::string(1, c) + "' do alfabeto de código"};
@@ -85,31 +85,49 @@ Coded CodeLine(const std::string& line) {
 // The record key of an index entry, or the reason it cannot be one.
 struct Key {
     std::string utf8;
+    std::string stored;  // Windows-1252
     std::string problem;
 };
 
+// Whether the character ending (or starting) a key is a letter or a digit:
+// ASCII, or Latin-1's letters, which all have the lead byte C3.
+bool LetterAtEnd(const std::string& key, bool front) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(key[i]); };
+    const auto isAsciiLetterOrDigit = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    if (front) return isAsciiLetterOrDigit(byte(0)) || byte(0) == 0xC3;
+    const std::size_t last = key.size() - 1;
+    return isAsciiLetterOrDigit(byte(last)) || (last > 0 && byte(last - 1) == 0xC3);
+}
+
 // Whether some entry is searched by this key: the key itself, or, for a key
-// cut at 21 characters, any longer word that begins with it.
+// cut at 21 characters, any longer word that begins with it. A key between
+// two letters is its own entry word; only the others need the full rule.
 bool Reachable(const std::string& key) {
+    if (LetterAtEnd(key, true) && LetterAtEnd(key, false)) return true;
     return EntryWord(key) == key || CutToChars(EntryWord(key + "x"), kMaxVerbChars) == key;
 }
 
 Key MakeKey(std::string_view text) {
-    Key key{SearchKey(text), {}};
+    Key key{SearchKey(text), {}, {}};
+    std::optional<std::string> stored;
     if (key.utf8.empty())
         key.problem = "chave vazia";
     else if (key.utf8.find('*') != std::string::npos)
         key.problem = "a chave '" + key.utf8 + "' contém '*'";
-    else if (auto problem = EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'"))
-        key.problem = *problem;
+    else if (stored = Utf8ToCp1252(key.utf8); !stored)
+        key.problem = *EncodingProblem(key.utf8, "a chave '" + key.utf8 + "'");
     else if (key.utf8.back() == ' ')
         // The record's verb is read back trimmed, the search key is not.
-        key.problem = "a chave '" + key.utf8 + "' termina em espaço ao ser cortada em 21 caracteres" +
+        key.problem = "a chave '" + key.utf8 +
+                      "' termina em espaço ao ser cortada em 21 caracteres" +
                       " e nenhuma pesquisa a encontraria";
     else if (!Reachable(key.utf8))
         // A lookup leaves out the punctuation at a word's ends.
         key.problem = "a chave '" + key.utf8 + "' começa ou termina por pontuação" +
                       " e nenhuma pesquisa a encontraria";
+    if (key.problem.empty()) key.stored = std::move(*stored);
     return key;
 }
 
@@ -118,6 +136,7 @@ enum class Claim { OwnVerb = 0, Preferred = 1, Listed = 2 };
 
 struct ClaimedKey {
     std::string utf8;
+    std::string stored;
     Claim claim;
 };
 
@@ -127,13 +146,13 @@ std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
                         std::vector<ClaimedKey>& keys) {
     Key own = MakeKey(verb);
     if (!own.problem.empty()) return own.problem;
-    keys.push_back({std::move(own.utf8), Claim::OwnVerb});
+    keys.push_back({std::move(own.utf8), std::move(own.stored), Claim::OwnVerb});
     for (const auto& [texts, claim] : {std::pair{&entry.preferredKeys, Claim::Preferred},
                                        std::pair{&entry.extraKeys, Claim::Listed}}) {
         for (const std::string& text : *texts) {
             Key key = MakeKey(text);
             if (!key.problem.empty()) return key.problem;
-            keys.push_back({std::move(key.utf8), claim});
+            keys.push_back({std::move(key.utf8), std::move(key.stored), claim});
         }
     }
     return {};
@@ -141,13 +160,13 @@ std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
 
 std::string VerbOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
-std::string IndexRecordBytes(const std::string& keyUtf8, std::int64_t position) {
-    std::string record = *Utf8ToCp1252(keyUtf8);
+void AppendRecord(std::string& file, const std::string& storedKey, std::int64_t position) {
+    std::string record = storedKey;
     record.resize(kMaxVerbChars, ' ');
     char digits[16];
     std::snprintf(digits, sizeof digits, "*%08lld", static_cast<long long>(position));
     record += digits;
-    return record;
+    file += record;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
@@ -175,16 +194,16 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& b
 WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::string& dir) {
     WriteReport report;
     std::string data;
-    // key -> its owners: (claim, input order of the line, position of its line)
+    // One claim of a key by a line. Sorted once by key (UTF-8 order is code
+    // point order), then line: a map of a million and a half keys cost more.
     struct Owner {
+        std::string key;
+        std::string stored;
         Claim claim;
-        std::size_t entry;
+        std::size_t entry;  // input order of the line
         std::int64_t position;
-        bool operator<(const Owner& other) const {
-            return std::tie(claim, entry) < std::tie(other.claim, other.entry);
-        }
     };
-    std::map<std::string, std::vector<Owner>> owners;  // UTF-8 order is code point order
+    std::vector<Owner> owners;
 
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const PlainEntry& entry = entries[e];
@@ -205,29 +224,36 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         data += coded.stored;
         data += "\r\n";
         ++report.lines;
-        for (ClaimedKey& key : keys) {
-            std::vector<Owner>& list = owners[std::move(key.utf8)];
-            // A line that claims a key twice owns it once, by its strongest claim.
-            if (!list.empty() && list.back().entry == e) {
-                list.back().claim = std::min(list.back().claim, key.claim);
-            } else {
-                list.push_back({key.claim, e, position});
-            }
-        }
+        for (ClaimedKey& key : keys)
+            owners.push_back({std::move(key.utf8), std::move(key.stored), key.claim, e, position});
     }
+    std::sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) {
+        return std::tie(a.key, a.entry, a.claim) < std::tie(b.key, b.entry, b.claim);
+    });
 
     std::string index;
     std::string others;
     index.reserve(owners.size() * IndexRecord::kSize);
-    for (auto& [key, list] : owners) {
-        std::stable_sort(list.begin(), list.end());
-        index += IndexRecordBytes(key, list.front().position);
-        for (std::size_t o = 1; o < list.size(); ++o) {
-            others += IndexRecordBytes(key, list[o].position);
+    std::vector<const Owner*> group;
+    for (std::size_t first = 0; first < owners.size();) {
+        std::size_t end = first;
+        group.clear();
+        for (; end < owners.size() && owners[end].key == owners[first].key; ++end) {
+            // A line that claims a key twice owns it once, by its strongest claim.
+            if (group.empty() || group.back()->entry != owners[end].entry)
+                group.push_back(&owners[end]);
+        }
+        std::stable_sort(group.begin(), group.end(), [](const Owner* a, const Owner* b) {
+            return std::tie(a->claim, a->entry) < std::tie(b->claim, b->entry);
+        });
+        AppendRecord(index, group.front()->stored, group.front()->position);
+        for (std::size_t o = 1; o < group.size(); ++o) {
+            AppendRecord(others, group[o]->stored, group[o]->position);
             ++report.others;
         }
+        ++report.records;
+        first = end;
     }
-    report.records = owners.size();
 
     const std::filesystem::path folder(dir);
     // No third file of an earlier build may outlive this one, even when a

@@ -7,7 +7,8 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Decodes one sequence at text[i]; advances i. Nothing when malformed.
+}  // namespace
+
 std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
@@ -36,8 +37,6 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i) {
     i += length;
     return cp;
 }
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

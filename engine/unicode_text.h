@@ -9,6 +9,9 @@
 namespace lusaflex::engine {
 
 void AppendUtf8(std::string& out, char32_t cp);
+// Decodes the sequence at text[i] (i < text.size()) and moves i past it;
+// nothing, with i unchanged, when it is malformed.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& i);
 // Nothing when the text is not well-formed UTF-8.
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 // Malformed bytes become U+FFFD; for text from outside (the search entry).

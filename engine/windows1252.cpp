@@ -37,12 +37,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
-    const auto cps = DecodeUtf8(utf8);
-    if (!cps) return std::nullopt;
+    // Called for every key and line of a dictionary build: no code point string.
     std::string out;
-    out.reserve(cps->size());
-    for (const char32_t cp : *cps) {
-        const auto b = CodePointToCp1252(cp);
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto cp = NextCodePoint(utf8, i);
+        if (!cp) return std::nullopt;
+        const auto b = CodePointToCp1252(*cp);
         if (!b) return std::nullopt;
         out.push_back(static_cast<char>(*b));
     }
