@@ -103,7 +103,11 @@ class DebianPackage(unittest.TestCase):
                     self.assertEqual(entries[f"usr/{name}"], "-rwxr-xr-x")
 
     def test_lintian_finds_no_error_and_no_warning(self):
-        # What a user or a distribution would be told about the package.
+        # What a user or a distribution would be told about the package. A
+        # build without the desktop program (the sanitizer build) makes a
+        # package nobody ships, whose launcher names a missing program.
+        if f"{APPDIR}/lusaflex" not in built_parts():
+            self.skipTest("this build makes no desktop program")
         result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-level", ">=warning",
                                  self.deb], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
