@@ -1,5 +1,5 @@
 // One lookup, found and not found, on a 16,000- and a 1,000,000-record index,
-// against the floor of the same reads; one decode; one rendering. And the new
+// against the floor of the same reads; one decode; one layout and its painting. And the new
 // paths of a lookup: a form of two verbs (the third file searched, a second
 // line read, the other verb named) and a clitic form retried by its stem.
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include "engine/dictionary.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
+#include "engine/layout.h"
 #include "engine/line_coding.h"
 #include "engine/lookup.h"
 #include "engine/render.h"
@@ -155,18 +156,16 @@ void BM_DecodeAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndSplit);
 
-void BM_RenderConjugation(benchmark::State& state) {
+void BM_LayOutAndPaintConjugation(benchmark::State& state) {
     const engine::TokenList tokens = engine::SplitTokens(DictionaryWithRecords(16'000).sampleLine);
     platform::FakePictureBox pane;
+    engine::ShadeState shade;  // no shade: the lines alone
     for (auto _ : state) {
-        pane.Cls();
-        pane.SetCurrentX(50);
-        pane.SetCurrentY(100);
-        engine::RenderConjugation(tokens, pane);
+        engine::PaintLayout(engine::LayOutConjugation(tokens), pane, shade);
         pane.ClearEvents();
     }
 }
-BENCHMARK(BM_RenderConjugation);
+BENCHMARK(BM_LayOutAndPaintConjugation);
 
 }  // namespace
 }  // namespace lusaflex::bench

@@ -19,11 +19,6 @@
 
 namespace lusaflex::engine {
 
-// The first line of the pane when the dictionary files are damaged.
-inline constexpr std::string_view kDamagedReport = "Dicionário danificado!";
-inline constexpr std::string_view kNotFoundReport = "Palavra não encontrada!";
-inline constexpr std::string_view kNotFoundAdvice = "Verifique grafia, plurais ou derivações.";
-
 // The word an entry is searched by, not yet cut to 21 characters: lower case,
 // without the blanks and the punctuation at its two ends (quotes " “ ” ‘ ’ '
 // « » ‹ › „ ‚, the marks , . ; : ! ?, brackets ( ) [ ] { }, the hyphen -, the
@@ -64,11 +59,6 @@ struct LookupAnswer {
 //     their lines.
 // Never throws for a damaged dictionary.
 LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry);
-
-// The "Também forma de: ..." line(s) shown under the title of verb `shown`:
-// the other verbs in the order of a round that starts after it (so the first
-// one named is the one a click shows next), or nothing for a single verb.
-std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, std::size_t shown);
 
 // Clears and shades the pane and prints verbs[shown] (shown taken modulo the
 // count) with the other verbs named under its title; returns where that line

@@ -1,49 +1,55 @@
 #include "engine/render.h"
 
-#include "engine/headings.h"
-#include "engine/unicode_text.h"
-
 namespace lusaflex::engine {
+namespace {
 
-void FlushLine(platform::PictureBox& pane, std::string& lineBuffer) {
-    pane.Print(lineBuffer);
+constexpr std::int16_t kPaneBands = 45;
+constexpr platform::Twips kFirstLineY = 100;
+
+void MoveToNextLine(platform::PictureBox& pane) {
     pane.SetCurrentY(pane.CurrentY() + kLineGap);
     pane.SetCurrentX(kLeftMargin);
-    lineBuffer.clear();
-    pane.SetForeColor(0);
 }
 
-std::optional<PaneBand> RenderConjugation(const TokenList& tokens, platform::PictureBox& pane,
-                                          std::span<const std::string> otherVerbs) {
-    std::string lineBuffer;
-    std::optional<PaneBand> band;
-    for (std::size_t i = 1; i <= tokens.count; ++i) {
-        const std::string& token = tokens[i];
-        if (i == 1) {
-            lineBuffer = std::string(kTitlePrefix) + UpperCase(token);
-            FlushLine(pane, lineBuffer);
-            for (const std::string& line : otherVerbs) {
-                if (!band) band = PaneBand{pane.CurrentY(), pane.CurrentY()};
-                lineBuffer = line;
-                pane.SetForeColor(kOtherVerbsColour);
-                FlushLine(pane, lineBuffer);
-                band->bottom = pane.CurrentY() - kLineGap;
-            }
-        } else if (const Heading* heading = FindHeading(token)) {
-            if (!lineBuffer.empty()) FlushLine(pane, lineBuffer);
-            lineBuffer = heading->text;
-            pane.SetForeColor(heading->colour);
-            FlushLine(pane, lineBuffer);
-        } else {
-            if (CharCount(lineBuffer) + CharCount(token) > kWrapLimit) FlushLine(pane, lineBuffer);
-            lineBuffer += ' ';
-            lineBuffer += token;
-            // A form that starts an empty line stands without the blank.
-            const auto first = lineBuffer.find_first_not_of(' ');
-            lineBuffer.erase(0, first == std::string::npos ? lineBuffer.size() : first);
-        }
+}  // namespace
+
+std::optional<platform::Colour> RoleColour(LineRole role) {
+    switch (role) {
+        case LineRole::Mood:
+            return kMoodColour;
+        case LineRole::Tense:
+            return kTenseColour;
+        case LineRole::OtherVerbs:
+            return kOtherVerbsColour;
+        case LineRole::Title:
+        case LineRole::Text:
+            break;
     }
-    if (!lineBuffer.empty()) FlushLine(pane, lineBuffer);
+    return std::nullopt;
+}
+
+std::optional<PaneBand> PaintLayout(const AnswerLayout& layout, platform::PictureBox& pane,
+                                    ShadeState& shade) {
+    if (layout.lines.empty()) return std::nullopt;
+    pane.Cls();
+    ShadeBox(pane, shade, shade.baseRed, shade.baseGreen, shade.baseBlue, kPaneBands);
+    pane.SetCurrentX(kLeftMargin);
+    pane.SetCurrentY(kFirstLineY);
+    const bool gapAfterEach = layout.spacing == AnswerLayout::Spacing::AfterEachLine;
+    std::optional<PaneBand> band;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const LaidOutLine& line = layout.lines[i];
+        if (!gapAfterEach && i > 0) MoveToNextLine(pane);
+        const bool otherVerbs = line.role == LineRole::OtherVerbs;
+        if (otherVerbs && !band) band = PaneBand{pane.CurrentY(), pane.CurrentY()};
+        if (const auto colour = RoleColour(line.role)) pane.SetForeColor(*colour);
+        pane.Print(line.text);
+        if (gapAfterEach) {
+            MoveToNextLine(pane);
+            pane.SetForeColor(kTextColour);
+        }
+        if (otherVerbs) band->bottom = pane.CurrentY() - (gapAfterEach ? kLineGap : 0);
+    }
     return band;
 }
 

@@ -1,26 +1,23 @@
 #pragma once
-// Prints a found verb's tokens into the result pane: the title, the other
-// verbs of the looked-up form when there are any, a coloured heading per tag,
-// the forms as running text wrapped at 41 characters.
+// Paints an answer's layout into the result pane: cleared and shaded, each
+// line at the left margin, the headings and the other verbs' line in colours
+// of their own.
 #include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
-#include "engine/token_list.h"
+#include "engine/layout.h"
+#include "engine/shade.h"
 #include "platform/picture_box.h"
 
 namespace lusaflex::engine {
 
-inline constexpr std::string_view kTitlePrefix = "Verbo conjugado: ";
-inline constexpr std::size_t kWrapLimit = 41;
 inline constexpr platform::Twips kLeftMargin = 50;
 inline constexpr platform::Twips kLineGap = 50;
 
-// The line under the title naming the other verbs a form belongs to, in a
-// colour of its own: dark green, apart from the red and blue headings and
-// the black text.
-inline constexpr std::string_view kOtherVerbsPrefix = "Também forma de: ";
+// Red moods and blue tenses over black text; the other verbs' line dark
+// green, apart from all three.
+inline constexpr platform::Colour kTextColour = platform::Rgb(0, 0, 0);
+inline constexpr platform::Colour kMoodColour = platform::Rgb(255, 0, 0);
+inline constexpr platform::Colour kTenseColour = platform::Rgb(0, 0, 255);
 inline constexpr platform::Colour kOtherVerbsColour = platform::Rgb(0, 128, 0);
 
 // Rows of the pane from top (included) to bottom (excluded), in twips.
@@ -30,15 +27,17 @@ struct PaneBand {
     bool Contains(platform::Twips y) const { return y >= top && y < bottom; }
 };
 
-// Prints lineBuffer, moves down by the gap, back to the margin, empties the
-// buffer and sets the colour back to black.
-void FlushLine(platform::PictureBox& pane, std::string& lineBuffer);
+// The colour a line of the role is printed in. The title and the text have
+// none: they take the pen as it is, black after any line of a conjugation,
+// the pane's own colour in a report.
+std::optional<platform::Colour> RoleColour(LineRole role);
 
-// The pane must be cleared and positioned at the first line beforehand.
-// otherVerbs: lines printed right under the title in kOtherVerbsColour (the
-// rest of the conjugation moves down by as many lines); returns the band they
-// cover, nothing when there are none.
-std::optional<PaneBand> RenderConjugation(const TokenList& tokens, platform::PictureBox& pane,
-                                          std::span<const std::string> otherVerbs = {});
+// Clears the pane, shades it in the shade's base colour and prints the lines
+// from the top left. A conjugation's line is followed by the gap and leaves
+// the pen black; a report's lines only have the gap between them. Returns the
+// rows the other verbs' line(s) cover, nothing when there are none. A layout
+// without lines leaves the pane alone.
+std::optional<PaneBand> PaintLayout(const AnswerLayout& layout, platform::PictureBox& pane,
+                                    ShadeState& shade);
 
 }  // namespace lusaflex::engine
