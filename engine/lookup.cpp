@@ -165,19 +165,4 @@ LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
     }
 }
 
-std::optional<PaneBand> ShowVerb(const std::vector<TokenList>& verbs, std::size_t shown,
-                                 platform::PictureBox& Picture2, ShadeState& shade) {
-    return PaintLayout(LayOutVerb(verbs, shown), Picture2, shade);
-}
-
-std::optional<PaneBand> ShowAnswer(const LookupAnswer& answer, std::size_t shown,
-                                   platform::PictureBox& Picture2, ShadeState& shade) {
-    return PaintLayout(LayOutAnswer(answer, shown), Picture2, shade);
-}
-
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
-                Dictionary& dictionary) {
-    ShowAnswer(AnswerLookup(dictionary, Text1.Text()), 0, Picture2, shade);
-}
-
 }  // namespace lusaflex::engine

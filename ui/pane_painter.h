@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "engine/layout.h"
-#include "engine/shade.h"
 #include "platform/picture_box.h"
+#include "ui/pane_shade.h"
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 
 inline constexpr platform::Twips kLeftMargin = 50;
 inline constexpr platform::Twips kLineGap = 50;
@@ -30,14 +30,14 @@ struct PaneBand {
 // The colour a line of the role is printed in. The title and the text have
 // none: they take the pen as it is, black after any line of a conjugation,
 // the pane's own colour in a report.
-std::optional<platform::Colour> RoleColour(LineRole role);
+std::optional<platform::Colour> RoleColour(engine::LineRole role);
 
 // Clears the pane, shades it in the shade's base colour and prints the lines
 // from the top left. A conjugation's line is followed by the gap and leaves
 // the pen black; a report's lines only have the gap between them. Returns the
 // rows the other verbs' line(s) cover, nothing when there are none. A layout
 // without lines leaves the pane alone.
-std::optional<PaneBand> PaintLayout(const AnswerLayout& layout, platform::PictureBox& pane,
+std::optional<PaneBand> PaintLayout(const engine::AnswerLayout& layout, platform::PictureBox& pane,
                                     ShadeState& shade);
 
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui

@@ -1,16 +1,23 @@
-#include "engine/render.h"
+#include "ui/pane_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/layout.h"
 #include "engine/lookup.h"
 #include "engine/token_list.h"
 #include "platform/fake/fake_picture_box.h"
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 namespace {
+
+using engine::AnswerLayout;
+using engine::LayOutAnswer;
+using engine::LayOutConjugation;
+using engine::LineRole;
+using engine::LookupAnswer;
 
 using platform::FakePictureBox;
 
@@ -32,7 +39,7 @@ class PaintLayoutTest : public ::testing::Test {
     }
     std::optional<PaneBand> PaintConjugation(std::string_view line,
                                              const std::vector<std::string>& others = {}) {
-        return Paint(LayOutConjugation(SplitTokens(line), others));
+        return Paint(LayOutConjugation(engine::SplitTokens(line), others));
     }
     static AnswerLayout NotFound() {
         LookupAnswer answer;
@@ -172,4 +179,4 @@ TEST_F(PaintLayoutTest, AVerbOfItsOwnAndAReportCoverNoRows) {
 }
 
 }  // namespace
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui

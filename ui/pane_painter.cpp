@@ -1,7 +1,9 @@
-#include "engine/render.h"
+#include "ui/pane_painter.h"
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 namespace {
+
+using engine::LineRole;
 
 constexpr std::int16_t kPaneBands = 45;
 constexpr platform::Twips kFirstLineY = 100;
@@ -13,7 +15,7 @@ void MoveToNextLine(platform::PictureBox& pane) {
 
 }  // namespace
 
-std::optional<platform::Colour> RoleColour(LineRole role) {
+std::optional<platform::Colour> RoleColour(engine::LineRole role) {
     switch (role) {
         case LineRole::Mood:
             return kMoodColour;
@@ -28,17 +30,17 @@ std::optional<platform::Colour> RoleColour(LineRole role) {
     return std::nullopt;
 }
 
-std::optional<PaneBand> PaintLayout(const AnswerLayout& layout, platform::PictureBox& pane,
+std::optional<PaneBand> PaintLayout(const engine::AnswerLayout& layout, platform::PictureBox& pane,
                                     ShadeState& shade) {
     if (layout.lines.empty()) return std::nullopt;
     pane.Cls();
     ShadeBox(pane, shade, shade.baseRed, shade.baseGreen, shade.baseBlue, kPaneBands);
     pane.SetCurrentX(kLeftMargin);
     pane.SetCurrentY(kFirstLineY);
-    const bool gapAfterEach = layout.spacing == AnswerLayout::Spacing::AfterEachLine;
+    const bool gapAfterEach = layout.spacing == engine::AnswerLayout::Spacing::AfterEachLine;
     std::optional<PaneBand> band;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const LaidOutLine& line = layout.lines[i];
+        const engine::LaidOutLine& line = layout.lines[i];
         if (!gapAfterEach && i > 0) MoveToNextLine(pane);
         const bool otherVerbs = line.role == LineRole::OtherVerbs;
         if (otherVerbs && !band) band = PaneBand{pane.CurrentY(), pane.CurrentY()};
@@ -53,4 +55,4 @@ std::optional<PaneBand> PaintLayout(const AnswerLayout& layout, platform::Pictur
     return band;
 }
 
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui
