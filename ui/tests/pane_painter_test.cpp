@@ -1,3 +1,5 @@
+// A layout painted into the pane: where each line goes, in which colour, the
+// pane cleared and shaded first, and the rows the other verbs' line covers.
 #include "ui/pane_painter.h"
 
 #include <gtest/gtest.h>
