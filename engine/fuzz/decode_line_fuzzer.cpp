@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/fuzz/fuzz_support.h"
-#include "engine/line_coding.h"
 #include "engine/layout.h"
+#include "engine/line_coding.h"
 #include "engine/token_list.h"
 #include "engine/unicode_text.h"
 #include "engine/windows1252.h"
