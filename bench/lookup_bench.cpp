@@ -1,5 +1,5 @@
 // One lookup, found and not found, on a 16,000- and a 1,000,000-record index,
-// against the floor of the same reads; one decode; one rendering. And the new
+// against the floor of the same reads; one decode; one layout and its painting. And the new
 // paths of a lookup: a form of two verbs (the third file searched, a second
 // line read, the other verb named) and a clitic form retried by its stem.
 #include <benchmark/benchmark.h>
@@ -10,13 +10,15 @@
 #include "engine/dictionary.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
+#include "engine/layout.h"
 #include "engine/line_coding.h"
 #include "engine/lookup.h"
-#include "engine/render.h"
 #include "engine/token_list.h"
 #include "engine/windows1252.h"
 #include "platform/fake/fake_picture_box.h"
 #include "platform/fake/fake_text_box.h"
+#include "ui/pane_painter.h"
+#include "ui/result_pane.h"
 
 namespace lusaflex::bench {
 namespace {
@@ -55,22 +57,23 @@ void FloorSearchBench(benchmark::State& state, bool found) {
         benchmark::Counter(static_cast<double>(floor.reads()), benchmark::Counter::kAvgIterations);
 }
 
-// The whole operation as the window runs it: clear, shade, search, decode, render.
+// The whole operation as the window runs it: search, decode, lay out, clear, shade, paint.
 void WholeLookUpVerb(benchmark::State& state, bool found) {
     const BenchDictionary& d = DictionaryWithRecords(static_cast<std::size_t>(state.range(0)));
     engine::Dictionary dictionary;
     dictionary.OpenIndex(d.dir + "/pldef");
     dictionary.OpenData(d.dir + "/lsfbase");
-    engine::ShadeState shade;
+    ui::ShadeState shade;
     shade.colourDepth = 24;
     shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
     platform::FakePictureBox pane;
     platform::FakeTextBox text;
+    ui::ShownLookup lookup;
     const auto& words = Words(d, found);
     std::size_t i = 0;
     for (auto _ : state) {
         text.SetText(words[i++ % words.size()]);
-        engine::LookUpVerb(text, pane, shade, dictionary);
+        ui::LookUpVerb(text, pane, shade, lookup, dictionary);
         pane.ClearEvents();
     }
 }
@@ -83,14 +86,15 @@ void BM_LookUpVerbTwoVerbs(benchmark::State& state) {
     dictionary.OpenIndex(d.dir + "/pldef");
     dictionary.OpenData(d.dir + "/lsfbase");
     dictionary.OpenOthers(d.dir + "/ploutros");
-    engine::ShadeState shade;
+    ui::ShadeState shade;
     shade.colourDepth = 24;
     platform::FakePictureBox pane;
     platform::FakeTextBox text;
+    ui::ShownLookup lookup;
     std::size_t i = 0;
     for (auto _ : state) {
         text.SetText(d.shared[i++ % d.shared.size()]);
-        engine::LookUpVerb(text, pane, shade, dictionary);
+        ui::LookUpVerb(text, pane, shade, lookup, dictionary);
         pane.ClearEvents();
     }
     state.counters["others_reads"] = benchmark::Counter(
@@ -103,14 +107,15 @@ void BM_LookUpVerbRetried(benchmark::State& state) {
     engine::Dictionary dictionary;
     dictionary.OpenIndex(d.dir + "/pldef");
     dictionary.OpenData(d.dir + "/lsfbase");
-    engine::ShadeState shade;
+    ui::ShadeState shade;
     shade.colourDepth = 24;
     platform::FakePictureBox pane;
     platform::FakeTextBox text;
+    ui::ShownLookup lookup;
     std::size_t i = 0;
     for (auto _ : state) {
         text.SetText(d.keys[i++ % d.keys.size()] + "-lo");
-        engine::LookUpVerb(text, pane, shade, dictionary);
+        ui::LookUpVerb(text, pane, shade, lookup, dictionary);
         pane.ClearEvents();
     }
     state.counters["index_reads"] = benchmark::Counter(
@@ -155,18 +160,16 @@ void BM_DecodeAndSplit(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndSplit);
 
-void BM_RenderConjugation(benchmark::State& state) {
+void BM_LayOutAndPaintConjugation(benchmark::State& state) {
     const engine::TokenList tokens = engine::SplitTokens(DictionaryWithRecords(16'000).sampleLine);
     platform::FakePictureBox pane;
+    ui::ShadeState shade;  // no shade: the lines alone
     for (auto _ : state) {
-        pane.Cls();
-        pane.SetCurrentX(50);
-        pane.SetCurrentY(100);
-        engine::RenderConjugation(tokens, pane);
+        ui::PaintLayout(engine::LayOutConjugation(tokens), pane, shade);
         pane.ClearEvents();
     }
 }
-BENCHMARK(BM_RenderConjugation);
+BENCHMARK(BM_LayOutAndPaintConjugation);
 
 }  // namespace
 }  // namespace lusaflex::bench

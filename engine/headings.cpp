@@ -6,21 +6,21 @@ namespace lusaflex::engine {
 namespace {
 
 constexpr std::array<Heading, 15> kHeadings = {{
-    {"xmi", "INDICATIVO", kMoodColour},
-    {"xs", "SUBJUNTIVO", kMoodColour},
-    {"xfpr", "Futuro do Presente", kTenseColour},
-    {"xpp", "Pretérito Perfeito", kTenseColour},
-    {"xpmqp", "Pret. Mais Q Perfeito", kTenseColour},
-    {"xfp", "Futuro do Pretérito", kTenseColour},
-    {"xpi", "Pretérito Imperfeito", kTenseColour},
-    {"xi", "IMPERATIVO", kMoodColour},
-    {"xa", "Afirmativo", kTenseColour},
-    {"xfn", "FORMAS NOMINAIS", kMoodColour},
-    {"xip", "Infinitivo Pessoal", kTenseColour},
-    {"xg", "Gerúndio", kTenseColour},
-    {"xpa", "Particípio", kTenseColour},
-    {"xp", "Presente", kTenseColour},
-    {"xf", "Futuro", kTenseColour},
+    {"xmi", "INDICATIVO", LineRole::Mood},
+    {"xs", "SUBJUNTIVO", LineRole::Mood},
+    {"xfpr", "Futuro do Presente", LineRole::Tense},
+    {"xpp", "Pretérito Perfeito", LineRole::Tense},
+    {"xpmqp", "Pret. Mais Q Perfeito", LineRole::Tense},
+    {"xfp", "Futuro do Pretérito", LineRole::Tense},
+    {"xpi", "Pretérito Imperfeito", LineRole::Tense},
+    {"xi", "IMPERATIVO", LineRole::Mood},
+    {"xa", "Afirmativo", LineRole::Tense},
+    {"xfn", "FORMAS NOMINAIS", LineRole::Mood},
+    {"xip", "Infinitivo Pessoal", LineRole::Tense},
+    {"xg", "Gerúndio", LineRole::Tense},
+    {"xpa", "Particípio", LineRole::Tense},
+    {"xp", "Presente", LineRole::Tense},
+    {"xf", "Futuro", LineRole::Tense},
 }};
 
 }  // namespace

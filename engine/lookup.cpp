@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 #include "engine/data_file.h"
 #include "engine/index_file.h"
@@ -13,9 +12,6 @@
 
 namespace lusaflex::engine {
 namespace {
-
-constexpr std::int16_t kPaneBands = 45;
-constexpr platform::Twips kFirstLineY = 100;
 
 // What may stand around a word in running text, each as its UTF-8 bytes. A
 // whole character is matched at an end: UTF-8 lead bytes never continue
@@ -57,26 +53,6 @@ std::string EntryHead(std::string_view text) {
     std::string head(text.substr(0, kHeadBytes));
     if (text.find_first_not_of(' ', kHeadBytes) != std::string_view::npos) head += 'x';
     return head;
-}
-
-// Lines of a report, each one text line plus the gap below the previous one.
-void PrintReport(platform::PictureBox& pane, std::initializer_list<std::string_view> lines) {
-    bool first = true;
-    for (const std::string_view line : lines) {
-        if (!first) {
-            pane.SetCurrentY(pane.CurrentY() + kLineGap);
-            pane.SetCurrentX(kLeftMargin);
-        }
-        pane.Print(line);
-        first = false;
-    }
-}
-
-void PrintDamage(platform::PictureBox& pane, const DictionaryDamage& damage) {
-    const std::string file = std::filesystem::path(damage.file()).filename().string();
-    const std::string where =
-        damage.place().empty() ? file + ":" : file + ", " + damage.place() + ":";
-    PrintReport(pane, {kDamagedReport, where, damage.problem() + "."});
 }
 
 std::int64_t CheckedPosition(const IndexFile& index, const DataFile* data,
@@ -187,71 +163,6 @@ LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
     } catch (const DictionaryDamage& damage) {
         return damaged(damage);
     }
-}
-
-std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, std::size_t shown) {
-    std::vector<std::string> lines;
-    if (verbs.size() < 2) return lines;
-    std::string line(kOtherVerbsPrefix);
-    bool firstName = true;
-    for (std::size_t step = 1; step < verbs.size(); ++step) {
-        const TokenList& verb = verbs[(shown + step) % verbs.size()];
-        const std::string name = UpperCase(verb.count > 0 ? verb[1] : std::string());
-        // Wrapped as the forms are: a line holds at most 42 characters.
-        if (!firstName && CharCount(line) + 2 + CharCount(name) > kWrapLimit + 1) {
-            lines.push_back(line + ",");
-            line = name;
-        } else {
-            line += (firstName ? "" : ", ") + name;
-        }
-        firstName = false;
-    }
-    lines.push_back(line);
-    return lines;
-}
-
-namespace {
-
-void PreparePane(platform::PictureBox& Picture2, ShadeState& shade) {
-    Picture2.Cls();
-    ShadeBox(Picture2, shade, shade.baseRed, shade.baseGreen, shade.baseBlue, kPaneBands);
-    Picture2.SetCurrentX(kLeftMargin);
-    Picture2.SetCurrentY(kFirstLineY);
-}
-
-}  // namespace
-
-std::optional<PaneBand> ShowVerb(const std::vector<TokenList>& verbs, std::size_t shown,
-                                 platform::PictureBox& Picture2, ShadeState& shade) {
-    if (verbs.empty()) return std::nullopt;
-    shown %= verbs.size();
-    const std::vector<std::string> others = OtherVerbsLines(verbs, shown);
-    PreparePane(Picture2, shade);
-    return RenderConjugation(verbs[shown], Picture2, others);
-}
-
-std::optional<PaneBand> ShowAnswer(const LookupAnswer& answer, std::size_t shown,
-                                   platform::PictureBox& Picture2, ShadeState& shade) {
-    switch (answer.kind) {
-        case LookupAnswer::Kind::Ignored:
-            return std::nullopt;
-        case LookupAnswer::Kind::NotFound:
-            PreparePane(Picture2, shade);
-            PrintReport(Picture2, {kNotFoundReport, kNotFoundAdvice});
-            return std::nullopt;
-        case LookupAnswer::Kind::Damaged:
-            PreparePane(Picture2, shade);
-            if (answer.damage) PrintDamage(Picture2, *answer.damage);
-            return std::nullopt;
-        case LookupAnswer::Kind::Found:
-            break;
-    }
-    return ShowVerb(answer.verbs, shown, Picture2, shade);
-}
-
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
-                Dictionary& dictionary) {
-    ShowAnswer(AnswerLookup(dictionary, Text1.Text()), 0, Picture2, shade);
 }
 
 }  // namespace lusaflex::engine

@@ -1,8 +1,7 @@
 #pragma once
-// The one lookup operation: reads the search entry, writes the result pane.
-// It comes in two halves: AnswerLookup searches the dictionary and answers
-// with data (the verbs found, not found, damage), ShowAnswer prints one
-// answer into the pane. LookUpVerb runs both, showing the first verb.
+// The one lookup operation: AnswerLookup searches the dictionary for an
+// entry's word and answers with data (the verbs found, not found, damage).
+// What the pane shows of an answer is laid out by engine/layout.h.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,18 +10,9 @@
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_damage.h"
-#include "engine/render.h"
-#include "engine/shade.h"
 #include "engine/token_list.h"
-#include "platform/picture_box.h"
-#include "platform/text_box.h"
 
 namespace lusaflex::engine {
-
-// The first line of the pane when the dictionary files are damaged.
-inline constexpr std::string_view kDamagedReport = "Dicionário danificado!";
-inline constexpr std::string_view kNotFoundReport = "Palavra não encontrada!";
-inline constexpr std::string_view kNotFoundAdvice = "Verifique grafia, plurais ou derivações.";
 
 // The word an entry is searched by, not yet cut to 21 characters: lower case,
 // without the blanks and the punctuation at its two ends (quotes " “ ” ‘ ’ '
@@ -64,29 +54,5 @@ struct LookupAnswer {
 //     their lines.
 // Never throws for a damaged dictionary.
 LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry);
-
-// The "Também forma de: ..." line(s) shown under the title of verb `shown`:
-// the other verbs in the order of a round that starts after it (so the first
-// one named is the one a click shows next), or nothing for a single verb.
-std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, std::size_t shown);
-
-// Clears and shades the pane and prints verbs[shown] (shown taken modulo the
-// count) with the other verbs named under its title; returns where that line
-// went, nothing when there is no other verb. No verbs: the pane is left alone.
-std::optional<PaneBand> ShowVerb(const std::vector<TokenList>& verbs, std::size_t shown,
-                                 platform::PictureBox& Picture2, ShadeState& shade);
-
-// Prints the answer into the pane as LookUpVerb always has: clears and shades
-// it, then the report, the damage or the conjugation of verbs[shown] with the
-// other verbs named under its title. An Ignored answer leaves the pane alone.
-// Returns where the other verbs' line(s) were printed, if they were.
-std::optional<PaneBand> ShowAnswer(const LookupAnswer& answer, std::size_t shown,
-                                   platform::PictureBox& Picture2, ShadeState& shade);
-
-// Normalises Text1's word, clears and shades Picture2, searches the index on
-// disk and prints either the conjugation or the not-found report. A damaged
-// dictionary gives a short message in the pane; it never throws for one.
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
-                Dictionary& dictionary);
 
 }  // namespace lusaflex::engine

@@ -3,25 +3,28 @@
 
 #include "engine/dictionary.h"
 #include "engine/file_names.h"
+#include "engine/layout.h"
 #include "engine/lookup.h"
-#include "engine/render.h"
-#include "platform/fake/fake_picture_box.h"
+#include "platform/print_cursor.h"
 #include "tools/commands.h"
 
 namespace lusaflex::tools {
 namespace {
 
-std::string_view AnsiColour(platform::Colour colour) {
-    switch (colour) {
-        case platform::Rgb(255, 0, 0):
+// The pane's colours of the roles, as a terminal has them.
+std::string_view AnsiColour(engine::LineRole role) {
+    switch (role) {
+        case engine::LineRole::Mood:
             return "\033[1;31m";
-        case platform::Rgb(0, 0, 255):
+        case engine::LineRole::Tense:
             return "\033[1;34m";
-        case engine::kOtherVerbsColour:
+        case engine::LineRole::OtherVerbs:
             return "\033[32m";
-        default:
-            return "";
+        case engine::LineRole::Title:
+        case engine::LineRole::Text:
+            break;
     }
+    return "";
 }
 
 }  // namespace
@@ -41,30 +44,34 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
     } catch (const std::runtime_error&) {
         // Reported below, by the lookup, if the word is found.
     }
-    platform::FakePictureBox pane;
-    engine::ShadeState shade;
-    shade.colourDepth = 24;
-    shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
     const engine::LookupAnswer answer = engine::AnswerLookup(dictionary, word);
-    engine::ShowAnswer(answer, 0, pane, shade);
     if (answer.kind == engine::LookupAnswer::Kind::Found && answer.damage) {
         // The conjugation stands; only the line of the other verbs is missing.
         err << "lusaflex-dict: aviso: " << answer.damage->what()
             << " (os outros verbos desta palavra não são mostrados)\n";
     }
 
-    const auto prints = pane.Prints();
-    for (const auto& p : prints) {
-        const std::string_view ansi = colour ? AnsiColour(p.colour) : "";
-        out << ansi << p.text << (ansi.empty() ? "" : "\033[0m") << '\n';
+    const engine::AnswerLayout layout = engine::LayOutAnswer(answer, 0);
+    for (const engine::LaidOutLine& line : layout.lines) {
+        const std::string_view ansi = colour ? AnsiColour(line.role) : "";
+        // A CR LF inside a line starts a new one, as it does in the pane.
+        platform::PrintCursor().Print(line.text, 1, [&](auto, auto, std::string_view run) {
+            out << ansi << run << (ansi.empty() ? "" : "\033[0m") << '\n';
+        });
     }
-    if (prints.empty()) return 1;
-    if (prints.front().text.starts_with(engine::kTitlePrefix)) return 0;
-    if (prints.front().text == engine::kDamagedReport) {
-        err << "lusaflex-dict: " << dir << ": ";
-        for (std::size_t i = 1; i < prints.size(); ++i)
-            err << prints[i].text << (i + 1 < prints.size() ? " " : "\n");
-        return 2;
+    switch (answer.kind) {
+        case engine::LookupAnswer::Kind::Found:
+            return 0;
+        case engine::LookupAnswer::Kind::Damaged:
+            // The report's lines after its title: where, then what.
+            err << "lusaflex-dict: " << dir << ":";
+            for (std::size_t i = 1; i < layout.lines.size(); ++i)
+                err << ' ' << layout.lines[i].text;
+            err << '\n';
+            return 2;
+        case engine::LookupAnswer::Kind::NotFound:
+        case engine::LookupAnswer::Kind::Ignored:
+            break;
     }
     return 1;
 }

@@ -9,9 +9,9 @@
 #include "capture/tray.h"
 #include "capture/window_restore.h"
 #include "engine/file_names.h"
-#include "engine/shade.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
+#include "ui/pane_shade.h"
 #include "ui/result_pane.h"
 
 namespace lusaflex::ui {
@@ -125,12 +125,12 @@ void Form1::Form_Load() {
 
 void Form1::PaintShadesAndCaptions() {
     auto& shade = state_.shade;
-    Skip([&] { engine::ShadeBox(c_.Picture2, shade, 255, 255, 255, 45); });
-    Skip([&] { engine::ShadeBox(c_.Picture1, shade, 240, 240, 255, 25); });
+    Skip([&] { ShadeBox(c_.Picture2, shade, 255, 255, 255, 45); });
+    Skip([&] { ShadeBox(c_.Picture1, shade, 240, 240, 255, 25); });
     Skip([&] { PrintCaption(c_.Picture1, kTitleCaption); });
-    Skip([&] { engine::ShadeBox(c_.Picture4, shade, 255, 255, 255, 45); });
-    Skip([&] { engine::ShadeBox(c_.Picture5, shade, 255, 255, 255, 45); });
-    Skip([&] { engine::ShadeBox(c_.Picture3, shade, 255, 255, 255, 45); });
+    Skip([&] { ShadeBox(c_.Picture4, shade, 255, 255, 255, 45); });
+    Skip([&] { ShadeBox(c_.Picture5, shade, 255, 255, 255, 45); });
+    Skip([&] { ShadeBox(c_.Picture3, shade, 255, 255, 255, 45); });
     Skip([&] { PrintCaption(c_.Picture5, kHideCaption); });
     Skip([&] { PrintCaption(c_.Picture4, std::span(kMenuCaption).first(1)); });
     Skip([&] { PrintCaption(c_.Picture4, std::span(kMenuCaption).last(1)); });

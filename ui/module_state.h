@@ -1,13 +1,13 @@
 #pragma once
 // State shared by the handlers for the whole run, owned by the program object.
 #include "capture/capture_state.h"
-#include "engine/shade.h"
+#include "ui/pane_shade.h"
 #include "ui/result_pane.h"
 
 namespace lusaflex::ui {
 
 struct ModuleState {
-    engine::ShadeState shade;  // colourDepth and the shade colours
+    ShadeState shade;  // colourDepth and the shade colours
     capture::CaptureState capture;
     ShownLookup lookup;  // the verbs the result pane shows, reset by each lookup
 };

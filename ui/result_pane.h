@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/dictionary.h"
-#include "engine/render.h"
-#include "engine/shade.h"
 #include "engine/token_list.h"
 #include "platform/picture_box.h"
 #include "platform/text_box.h"
+#include "ui/pane_painter.h"
+#include "ui/pane_shade.h"
 
 namespace lusaflex::ui {
 
@@ -23,18 +23,20 @@ namespace lusaflex::ui {
 struct ShownLookup {
     std::vector<engine::TokenList> verbs;
     std::size_t shown = 0;
-    std::optional<engine::PaneBand> otherVerbsLine;
+    std::optional<PaneBand> otherVerbsLine;
 };
 
-// The lookup of Text1's word into Picture2, remembering its verbs.
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2,
-                engine::ShadeState& shade, ShownLookup& lookup, engine::Dictionary& dictionary);
+// The lookup of Text1's word: its answer laid out and painted into Picture2,
+// its verbs remembered. A damaged dictionary gives a short message in the
+// pane; it never throws for one.
+void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
+                ShownLookup& lookup, engine::Dictionary& dictionary);
 
 // A click on the pane at y (twips, the pane's own): on the other verbs' line,
 // the next verb is shown, cleared and shaded like a lookup; anywhere else,
 // or when the pane names no other verb, nothing happens. Reads no file.
 // Returns whether the pane changed.
-bool ShowNextVerb(platform::PictureBox& Picture2, engine::ShadeState& shade, ShownLookup& lookup,
+bool ShowNextVerb(platform::PictureBox& Picture2, ShadeState& shade, ShownLookup& lookup,
                   platform::Twips y);
 
 }  // namespace lusaflex::ui

@@ -1,16 +1,15 @@
 // Arbitrary bytes as a stored data line: decoded, converted, split into tokens
-// and rendered. The same bytes taken as a plain line must survive the coding.
+// and laid out. The same bytes taken as a plain line must survive the coding.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/fuzz/fuzz_support.h"
+#include "engine/layout.h"
 #include "engine/line_coding.h"
-#include "engine/render.h"
 #include "engine/token_list.h"
 #include "engine/unicode_text.h"
 #include "engine/windows1252.h"
-#include "platform/fake/fake_picture_box.h"
 
 using namespace lusaflex::engine;
 using fuzz::Require;
@@ -35,9 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(tokens.count == TokenList::kCapacity, "a long line did not fill the table");
     }
 
-    lusaflex::platform::FakePictureBox pane;
-    RenderConjugation(tokens, pane);
-    Require(!pane.Prints().empty(), "a found line printed nothing");
+    Require(!LayOutConjugation(tokens).lines.empty(), "a found line laid out nothing");
 
     // Taken as a plain line: whatever holds no code character codes and decodes back.
     if (bytes.find_first_of(CodeAlphabet) == std::string_view::npos) {

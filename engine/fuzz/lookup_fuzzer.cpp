@@ -15,14 +15,12 @@
 #include "engine/fuzz/fuzz_support.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
+#include "engine/layout.h"
 #include "engine/lookup.h"
 #include "engine/unicode_text.h"
-#include "platform/fake/fake_picture_box.h"
-#include "platform/fake/fake_text_box.h"
 
 using namespace lusaflex::engine;
 using fuzz::Require;
-using lusaflex::platform::FakePictureBox;
 
 namespace {
 
@@ -54,12 +52,6 @@ Input Parse(std::string_view bytes) {
     if (in.others) in.ploutros = take(length());
     in.data = bytes;
     return in;
-}
-
-std::string Shown(const FakePictureBox& pane) {
-    std::string out;
-    for (const auto& p : pane.Prints()) out += std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.colour) + ":" + p.text + "\n";
-    return out;
 }
 
 enum class Search { Missing, Found, Damaged };
@@ -102,44 +94,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (search != Search::Missing) break;
     }
 
-    const lusaflex::platform::FakeTextBox text1(in.word);
-    FakePictureBox pane;
-    ShadeState shade;
-    shade.colourDepth = 24;
-    LookUpVerb(text1, pane, shade, dictionary);
+    const AnswerLayout layout = LayOutAnswer(AnswerLookup(dictionary, in.word), 0);
 
     const std::uint64_t reads = dictionary.index()->reads();
     const double count = dictionary.index()->RecordCount();
     const double bound = count < 1 ? 0 : static_cast<double>(keys.size()) * (std::floor(std::log2(count)) + 1);
     Require(static_cast<double>(reads) <= bound, "the search read more records than its binary searches may");
-    // Nothing to look up, or one character that is no key: the pane is left alone.
+    // Nothing to look up, or one character that is no key: nothing to show.
     if (length == 0 || (length == 1 && search != Search::Found)) {
-        Require(pane.events().empty(), "an ignored entry touched the pane");
+        Require(layout.lines.empty(), "an ignored entry has something to show");
         Require(length > 0 || reads == 0, "an empty entry read the index");
         return 0;
     }
-    Require(pane.ClsCount() == 1, "the pane was not cleared exactly once");
-    const auto prints = pane.Prints();
-    Require(!prints.empty(), "the lookup printed nothing");
-    const std::string& first = prints.front().text;
-    Require(first == "Palavra não encontrada!" || first == "Dicionário danificado!" ||
-                first.starts_with("Verbo conjugado: "),
+    const auto& lines = layout.lines;
+    Require(!lines.empty(), "the lookup shows nothing");
+    const std::string& first = lines.front().text;
+    Require(first == kNotFoundReport || first == kDamagedReport || first.starts_with(kTitlePrefix),
             "the pane shows neither a result, nor the not-found report, nor the damage message");
-    Require((first == "Palavra não encontrada!") == (search == Search::Missing),
+    Require((first == kNotFoundReport) == (search == Search::Missing),
             "the lookup and the search disagree on whether the word is there");
-    if (search == Search::Damaged) Require(first == "Dicionário danificado!", "a damaged search was not reported");
-    // The others' line, when there is one, stands right under the title.
-    for (std::size_t p = 0; p < prints.size(); ++p) {
-        if (prints[p].colour == kOtherVerbsColour && prints[p].text.starts_with(kOtherVerbsPrefix)) {
-            Require(p == 1 && first.starts_with("Verbo conjugado: "), "the other verbs are named away from the title");
-        }
+    if (search == Search::Damaged)
+        Require(first == kDamagedReport, "a damaged search was not reported");
+    Require((lines.front().role == LineRole::Title) == first.starts_with(kTitlePrefix),
+            "the title and the reports' first lines have their roles mixed up");
+    // The others' lines, when there are any, stand right under the title; the
+    // first begins with the prefix.
+    for (std::size_t p = 0; p < lines.size(); ++p) {
+        if (lines[p].role != LineRole::OtherVerbs) continue;
+        Require(p > 0 && (lines[p - 1].role == LineRole::Title ||
+                          lines[p - 1].role == LineRole::OtherVerbs),
+                "the other verbs are named away from the title");
+        Require(p > 1 || lines[p].text.starts_with(kOtherVerbsPrefix),
+                "the other verbs' line lacks its prefix");
+        Require(in.others, "other verbs were named without a third file");
     }
-    Require(in.others || prints.size() < 2 || !prints[1].text.starts_with(kOtherVerbsPrefix),
-            "other verbs were named without a third file");
+    Require(layout.spacing == (lines.front().role == LineRole::Title
+                                   ? AnswerLayout::Spacing::AfterEachLine
+                                   : AnswerLayout::Spacing::BetweenLines),
+            "a conjugation spaced as a report, or a report as a conjugation");
 
     // Nothing of one lookup leaks into the next.
-    const std::string once = Shown(pane);
-    LookUpVerb(text1, pane, shade, dictionary);
-    Require(Shown(pane) == once, "a second identical lookup shows something else");
+    const AnswerLayout again = LayOutAnswer(AnswerLookup(dictionary, in.word), 0);
+    Require(again.lines == lines && again.spacing == layout.spacing,
+            "a second identical lookup shows something else");
     return 0;
 }

@@ -11,10 +11,10 @@
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_writer.h"
+#include "engine/layout.h"
 #include "engine/lookup.h"
 #include "engine/tests/damaged_dictionaries.h"
-#include "platform/fake/fake_picture_box.h"
-#include "platform/fake/fake_text_box.h"
+#include "engine/tests/layout_text.h"
 
 namespace lusaflex::engine {
 namespace {
@@ -123,11 +123,8 @@ TEST(DamagedDictionary, TheWriterNeverWritesAKeyNoSearchCanFind) {
     Dictionary dictionary;
     dictionary.OpenIndex(dir.File("pldef"));
     dictionary.OpenData(dir.File("lsfbase"));
-    ShadeState shade;
-    platform::FakePictureBox pane;
-    const platform::FakeTextBox text("abcdefghijklmnopqrstu vw");
-    LookUpVerb(text, pane, shade, dictionary);
-    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: BEBER\nPresente\nbebo\n");
+    EXPECT_EQ(LaidOutText(LayOutAnswer(AnswerLookup(dictionary, "abcdefghijklmnopqrstu vw"), 0)),
+              "Verbo conjugado: BEBER\nPresente\nbebo\n");
 }
 
 class DamagedDictionaryTest : public ::testing::TestWithParam<Row> {};
@@ -155,14 +152,10 @@ TEST_P(DamagedDictionaryTest, NeverCrashesAndShowsWhatTheDamageAllows) {
     open("lsfbase", &Dictionary::OpenData);
     EXPECT_EQ(failed, row.openFailures);
 
-    ShadeState shade;
-    shade.colourDepth = 24;
-    platform::FakePictureBox pane;
-    platform::FakeTextBox text;
     for (const Lookup& lookup : row.lookups) {
-        text.SetText(lookup.word);
-        ASSERT_NO_THROW(LookUpVerb(text, pane, shade, dictionary)) << lookup.word;
-        const std::string shown = pane.PrintedText();
+        LookupAnswer answer;
+        ASSERT_NO_THROW(answer = AnswerLookup(dictionary, lookup.word)) << lookup.word;
+        const std::string shown = LaidOutText(LayOutAnswer(answer, 0));
         if (lookup.prefix) {
             EXPECT_TRUE(shown.starts_with(lookup.shown)) << lookup.word << " shows:\n" << shown;
             EXPECT_EQ(shown.find("danificado"), std::string::npos) << lookup.word;

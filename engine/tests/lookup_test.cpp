@@ -10,29 +10,28 @@
 #include "engine/dictionary.h"
 #include "engine/dictionary_writer.h"
 #include "engine/index_file.h"
+#include "engine/layout.h"
 #include "engine/line_coding.h"
+#include "engine/tests/layout_text.h"
 #include "engine/tests/temp_dir.h"
 #include "engine/unicode_text.h"
-#include "platform/fake/fake_picture_box.h"
-#include "platform/fake/fake_text_box.h"
 
 namespace lusaflex::engine {
 namespace {
 
-using platform::FakePictureBox;
-using platform::FakeTextBox;
+using testing::LaidOutText;
 using testing::Record;
 using testing::TempDir;
 
 const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
 
-class LookUpVerbTest : public ::testing::Test {
-  protected:
-    LookUpVerbTest() {
-        shade.colourDepth = 24;
-        shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
-    }
+// What the pane shows for the entry; "" when the lookup ignores it.
+std::string Shown(Dictionary& dictionary, std::string_view entry) {
+    return LaidOutText(LayOutAnswer(AnswerLookup(dictionary, entry), 0));
+}
 
+class LookupTest : public ::testing::Test {
+  protected:
     void Build(const std::vector<PlainEntry>& entries) {
         ASSERT_TRUE(WriteDictionary(entries, dir.path().string()).refused.empty());
         Open();
@@ -41,20 +40,13 @@ class LookUpVerbTest : public ::testing::Test {
         dictionary.OpenIndex(dir.File("pldef"));
         dictionary.OpenData(dir.File("lsfbase"));
     }
-    std::string LookUp(std::string_view word) {
-        text.SetText(word);
-        LookUpVerb(text, pane, shade, dictionary);
-        return pane.PrintedText();
-    }
+    std::string LookUp(std::string_view word) { return Shown(dictionary, word); }
 
     TempDir dir;
     Dictionary dictionary;
-    ShadeState shade;
-    FakeTextBox text;
-    FakePictureBox pane;
 };
 
-TEST_F(LookUpVerbTest, FindsFirstMiddleAndLastRecords) {
+TEST_F(LookupTest, FindsFirstMiddleAndLastRecords) {
     std::vector<PlainEntry> entries;
     for (const char* verb :
          {"abrir", "amar", "bater", "comer", "dizer", "estar", "fazer", "ir", "zunir"}) {
@@ -70,7 +62,7 @@ TEST_F(LookUpVerbTest, FindsFirstMiddleAndLastRecords) {
         EXPECT_EQ(LookUp(word), kNotFound) << word;
 }
 
-TEST_F(LookUpVerbTest, ReadsNoMoreRecordsThanTheBinarySearchNeeds) {
+TEST_F(LookupTest, ReadsNoMoreRecordsThanTheBinarySearchNeeds) {
     std::vector<PlainEntry> entries;
     for (int i = 0; i < 1000; ++i) entries.push_back({"v" + std::to_string(1000 + i) + "r", {}});
     // digits belong to the code alphabet: spell the numbers in plain letters
@@ -83,16 +75,15 @@ TEST_F(LookUpVerbTest, ReadsNoMoreRecordsThanTheBinarySearchNeeds) {
     const auto limit = static_cast<std::uint64_t>(std::floor(std::log2(1000.0))) + 1;
     std::uint64_t before = dictionary.index()->reads();
     for (const auto& e : entries) {
-        LookUp(e.line);
+        ASSERT_EQ(LookUp(e.line), "Verbo conjugado: " + UpperCase(e.line) + "\n");
         ASSERT_LE(dictionary.index()->reads() - before, limit) << e.line;
-        ASSERT_EQ(pane.Prints().size(), 1u);
         before = dictionary.index()->reads();
     }
     LookUp("zzz");
     EXPECT_LE(dictionary.index()->reads() - before, limit);
 }
 
-TEST_F(LookUpVerbTest, NormalisesTheWordAndCutsItTo21Characters) {
+TEST_F(LookupTest, NormalisesTheWordAndCutsItTo21Characters) {
     Build({{"amar xp amo", {}}, {"inconstitucionalizaríamos xp", {}}});
     EXPECT_EQ(LookUp("  Amar  "), "Verbo conjugado: AMAR\nPresente\namo\n");
     EXPECT_EQ(LookUp("AMAR"), "Verbo conjugado: AMAR\nPresente\namo\n");
@@ -103,51 +94,16 @@ TEST_F(LookUpVerbTest, NormalisesTheWordAndCutsItTo21Characters) {
     EXPECT_EQ(LookUp("\tamar"), kNotFound);  // only blanks are trimmed
 }
 
-TEST_F(LookUpVerbTest, ShortWordsLeaveThePaneAlone) {
+TEST_F(LookupTest, ShortWordsAreIgnored) {
     Build({{"amar xp amo", {}}});
-    LookUp("amar");
-    const auto events = pane.events();
     for (const char* word : {"", "a", "   a   ", " ", "Á"}) {
-        LookUp(word);
-        EXPECT_EQ(pane.events().size(), events.size()) << '"' << word << '"';
+        const LookupAnswer answer = AnswerLookup(dictionary, word);
+        EXPECT_EQ(answer.kind, LookupAnswer::Kind::Ignored) << '"' << word << '"';
+        EXPECT_TRUE(LayOutAnswer(answer, 0).lines.empty()) << '"' << word << '"';
     }
 }
 
-TEST_F(LookUpVerbTest, PreparesThePaneAndPlacesTheNotFoundReport) {
-    Build({{"amar xp amo", {}}});
-    pane.SetForeColor(platform::Rgb(0, 128, 0));
-    EXPECT_EQ(LookUp("zebra"), kNotFound);
-    EXPECT_EQ(pane.ClsCount(), 1);
-    ASSERT_EQ(pane.Fills().size(), 45u);
-    EXPECT_EQ(pane.Fills()[0].colour, platform::Rgb(255, 255, 255));
-    const auto prints = pane.Prints();
-    EXPECT_EQ(std::tuple(prints[0].x, prints[0].y), std::tuple(50.0f, 100.0f));
-    EXPECT_EQ(std::tuple(prints[1].x, prints[1].y), std::tuple(50.0f, 100.0f + 225 + 50));
-    EXPECT_EQ(prints[1].colour, platform::Rgb(0, 128, 0));  // the report keeps the pane's colour
-    EXPECT_EQ(shade.shadeBands, 45);
-
-    // Again: cleared and shaded anew, the same pane.
-    const auto first = pane.Prints();
-    LookUp("zebra");
-    EXPECT_EQ(pane.ClsCount(), 2);
-    EXPECT_EQ(pane.PrintedText(), kNotFound);
-    EXPECT_EQ(pane.Fills().size(), 45u);
-
-    // After a rendering the report is black.
-    LookUp("amar");
-    LookUp("zebra");
-    EXPECT_EQ(pane.Prints()[0].colour, 0u);
-}
-
-TEST_F(LookUpVerbTest, EightBitDisplaysGetNoShade) {
-    Build({{"amar xp amo", {}}});
-    shade.colourDepth = 8;
-    LookUp("amar");
-    EXPECT_TRUE(pane.Fills().empty());
-    EXPECT_EQ(pane.Prints()[0].y, 100.0f);
-}
-
-TEST_F(LookUpVerbTest, EmptyShortOnlyAndFragmentedIndexes) {
+TEST_F(LookupTest, EmptyShortOnlyAndFragmentedIndexes) {
     dir.Write("lsfbase", EncodePlainLine("amar xp amo") + "\r\n");
     const std::string amar = "Verbo conjugado: AMAR\nPresente\namo\n";
     struct Case {
@@ -167,36 +123,27 @@ TEST_F(LookUpVerbTest, EmptyShortOnlyAndFragmentedIndexes) {
         Dictionary fresh;
         fresh.OpenIndex(dir.File("pldef"));
         fresh.OpenData(dir.File("lsfbase"));
-        text.SetText("amar");
-        LookUpVerb(text, pane, shade, fresh);
-        EXPECT_EQ(pane.PrintedText(), c.forAmar) << c.pldef;
-        text.SetText("abrir");
-        LookUpVerb(text, pane, shade, fresh);
-        EXPECT_EQ(pane.PrintedText(), c.forAbrir) << c.pldef;
-        text.SetText("zzz");
-        LookUpVerb(text, pane, shade, fresh);
-        EXPECT_EQ(pane.PrintedText(), kNotFound) << c.pldef;
+        EXPECT_EQ(Shown(fresh, "amar"), c.forAmar) << c.pldef;
+        EXPECT_EQ(Shown(fresh, "abrir"), c.forAbrir) << c.pldef;
+        EXPECT_EQ(Shown(fresh, "zzz"), kNotFound) << c.pldef;
     }
 }
 
-TEST_F(LookUpVerbTest, AMissingIndexFindsNothing) {
+TEST_F(LookupTest, AMissingIndexFindsNothing) {
     Dictionary none;
-    text.SetText("amar");
-    LookUpVerb(text, pane, shade, none);
-    EXPECT_EQ(pane.PrintedText(), kNotFound);
+    EXPECT_EQ(Shown(none, "amar"), kNotFound);
     none.OpenIndex(dir.File("pldef"));
-    LookUpVerb(text, pane, shade, none);
-    EXPECT_EQ(pane.PrintedText(), kNotFound);
+    EXPECT_EQ(Shown(none, "amar"), kNotFound);
 }
 
-TEST_F(LookUpVerbTest, TheTitleComesFromTheDataLine) {
+TEST_F(LookupTest, TheTitleComesFromTheDataLine) {
     dir.Write("lsfbase", EncodePlainLine("fazer xpp fizemos") + "\r\n");
     dir.Write("pldef", Record("fizemos", "00000001"));
     Open();
     EXPECT_EQ(LookUp("fizemos"), "Verbo conjugado: FAZER\nPretérito Perfeito\nfizemos\n");
 }
 
-TEST_F(LookUpVerbTest, ADamagedDictionaryIsReportedInThePane) {
+TEST_F(LookupTest, ADamagedDictionaryIsReportedInThePane) {
     const std::string line = EncodePlainLine("amar xp amo") + "\r\n";
     struct Case {
         std::string pldef;
@@ -230,34 +177,29 @@ TEST_F(LookUpVerbTest, ADamagedDictionaryIsReportedInThePane) {
         Dictionary damaged;
         damaged.OpenIndex(own.File("pldef"));
         damaged.OpenData(own.File("lsfbase"));
-        text.SetText(c.word);
-        EXPECT_NO_THROW(LookUpVerb(text, pane, shade, damaged));
-        EXPECT_EQ(pane.PrintedText(), c.shown) << c.pldef;
+        LookupAnswer answer;
+        EXPECT_NO_THROW(answer = AnswerLookup(damaged, c.word));
+        EXPECT_EQ(answer.kind, LookupAnswer::Kind::Damaged) << c.pldef;
+        EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)), c.shown) << c.pldef;
     }
 }
 
-TEST_F(LookUpVerbTest, AnUnopenedDataFileIsReportedInThePane) {
+TEST_F(LookupTest, AnUnopenedDataFileIsReportedInThePane) {
     dir.Write("pldef", Record("amar", "1"));
     Dictionary noData;
     noData.OpenIndex(dir.File("pldef"));
     EXPECT_THROW(noData.OpenData(dir.File("lsfbase")), std::runtime_error);
-    text.SetText("amar");
-    LookUpVerb(text, pane, shade, noData);
-    EXPECT_EQ(pane.PrintedText(), "Dicionário danificado!\nlsfbase:\nnão foi aberto.\n");
-    text.SetText("zebra");
-    LookUpVerb(text, pane, shade, noData);
-    EXPECT_EQ(pane.PrintedText(), kNotFound);
+    EXPECT_EQ(Shown(noData, "amar"), "Dicionário danificado!\nlsfbase:\nnão foi aberto.\n");
+    EXPECT_EQ(Shown(noData, "zebra"), kNotFound);
 }
 
-TEST_F(LookUpVerbTest, OneCharacterIsLookedUpOnlyWhenItIsAKey) {
+TEST_F(LookupTest, OneCharacterIsLookedUpOnlyWhenItIsAKey) {
     Build({{"ser xp sou és é", {"é", "sou"}}, {"amar xp amo", {}}});
     EXPECT_EQ(LookUp(" É "), "Verbo conjugado: SER\nPresente\nsou és é\n");
     EXPECT_EQ(LookUp("«é»"), "Verbo conjugado: SER\nPresente\nsou és é\n");
-    LookUp("amar");
-    const auto events = pane.events();
     for (const char* word : {"a", "e", "   x   ", "ê", "\"a\"", "-", "..."}) {
-        LookUp(word);
-        EXPECT_EQ(pane.events().size(), events.size()) << '"' << word << '"';
+        EXPECT_EQ(AnswerLookup(dictionary, word).kind, LookupAnswer::Kind::Ignored)
+            << '"' << word << '"';
     }
     // A damaged index cannot tell whether a character is a key: ignored too.
     dir.Write("pldef", std::string(30, 'x'));
@@ -268,7 +210,7 @@ TEST_F(LookUpVerbTest, OneCharacterIsLookedUpOnlyWhenItIsAKey) {
     EXPECT_EQ(AnswerLookup(damaged, "sé").kind, LookupAnswer::Kind::Damaged);
 }
 
-TEST_F(LookUpVerbTest, PunctuationAroundTheWordIsLeftOut) {
+TEST_F(LookupTest, PunctuationAroundTheWordIsLeftOut) {
     Build({{"fazer xp faço fazes faz", {"faço", "faz", "d'água", "bem-te-vi"}}});
     const std::string fazer = "Verbo conjugado: FAZER\nPresente\nfaço fazes faz\n";
     for (const char* word :
@@ -286,7 +228,7 @@ TEST_F(LookUpVerbTest, PunctuationAroundTheWordIsLeftOut) {
     EXPECT_EQ(EntryWord("..."), "");
 }
 
-TEST_F(LookUpVerbTest, AHyphenatedWordNotFoundIsRetriedByItsPartBeforeTheFirstHyphen) {
+TEST_F(LookupTest, AHyphenatedWordNotFoundIsRetriedByItsPartBeforeTheFirstHyphen) {
     Build({{"fazer xp faço", {"fazê"}},
            {"dizer xfpr direi", {"dir"}},
            {"bem-querer xp bem-quero", {"bem-quero"}},
@@ -304,7 +246,7 @@ TEST_F(LookUpVerbTest, AHyphenatedWordNotFoundIsRetriedByItsPartBeforeTheFirstHy
     EXPECT_EQ(LookUp("fazê-lo-íamos-todos-nós-juntos"), "Verbo conjugado: FAZER\nPresente\nfaço\n");
 }
 
-TEST_F(LookUpVerbTest, TheRetryCostsAtMostASecondSearch) {
+TEST_F(LookupTest, TheRetryCostsAtMostASecondSearch) {
     std::vector<PlainEntry> entries;
     for (int i = 0; i < 1000; ++i) {
         std::string verb = "v" + std::to_string(1000 + i) + "r";

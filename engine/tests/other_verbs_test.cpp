@@ -3,6 +3,7 @@
 // the conjugation without that line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -14,12 +15,11 @@
 #include "engine/dictionary_writer.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
+#include "engine/layout.h"
 #include "engine/lookup.h"
-#include "engine/render.h"
 #include "engine/tests/damaged_dictionaries.h"
+#include "engine/tests/layout_text.h"
 #include "engine/tests/temp_dir.h"
-#include "platform/fake/fake_picture_box.h"
-#include "platform/fake/fake_text_box.h"
 
 namespace lusaflex::engine {
 namespace {
@@ -85,12 +85,10 @@ TEST(SearchAll, ARecordWithoutStarIsDamage) {
     EXPECT_THROW(SearchAll(IndexFile(dir.File("ploutros")), "bb"), DictionaryDamage);
 }
 
+using Roles = std::vector<LineRole>;
+
 class OtherVerbsTest : public ::testing::Test {
   protected:
-    OtherVerbsTest() {
-        shade.colourDepth = 24;
-        shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
-    }
     void Build(const std::vector<PlainEntry>& entries) {
         ASSERT_TRUE(WriteDictionary(entries, dir.path().string()).refused.empty());
         Open();
@@ -101,21 +99,20 @@ class OtherVerbsTest : public ::testing::Test {
         dictionary.OpenOthers(dir.File("ploutros"));
     }
     std::string Show(const LookupAnswer& answer, std::size_t shown = 0) {
-        band = ShowAnswer(answer, shown, pane, shade);
-        return pane.PrintedText();
+        layout = LayOutAnswer(answer, shown);
+        return LaidOutText(layout);
     }
-    std::string LookUp(std::string_view word) {
-        text.SetText(word);
-        LookUpVerb(text, pane, shade, dictionary);
-        return pane.PrintedText();
+    std::string LookUp(std::string_view word) { return Show(AnswerLookup(dictionary, word)); }
+    // The roles of the lines shown last, top to bottom.
+    Roles ShownRoles() const {
+        Roles roles;
+        for (const LaidOutLine& line : layout.lines) roles.push_back(line.role);
+        return roles;
     }
 
     TempDir dir;
     Dictionary dictionary;
-    ShadeState shade;
-    platform::FakeTextBox text;
-    platform::FakePictureBox pane;
-    std::optional<PaneBand> band;
+    AnswerLayout layout;
 };
 
 const std::vector<PlainEntry> kFuiVerbs = {
@@ -124,7 +121,7 @@ const std::vector<PlainEntry> kFuiVerbs = {
     {"fuir xp fuo", {"fui"}},
 };
 
-TEST_F(OtherVerbsTest, AFormOfSeveralVerbsNamesTheOthersUnderTheTitleInGreen) {
+TEST_F(OtherVerbsTest, AFormOfSeveralVerbsNamesTheOthersUnderTheTitle) {
     Build(kFuiVerbs);
     const LookupAnswer answer = AnswerLookup(dictionary, "fui");
     ASSERT_EQ(answer.kind, LookupAnswer::Kind::Found);
@@ -133,24 +130,10 @@ TEST_F(OtherVerbsTest, AFormOfSeveralVerbsNamesTheOthersUnderTheTitleInGreen) {
     EXPECT_EQ(Show(answer),
               "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
 
-    // The title where it always was, the others one line lower, the rest moved down by one line.
-    const auto prints = pane.Prints();
-    const float step = platform::FakePictureBox::kDefaultTextHeight + kLineGap;
-    ASSERT_EQ(prints.size(), 4u);
-    EXPECT_EQ(std::tuple(prints[0].x, prints[0].y, prints[0].colour),
-              std::tuple(50.0f, 100.0f, 0u));
-    EXPECT_EQ(std::tuple(prints[1].x, prints[1].y, prints[1].colour),
-              std::tuple(50.0f, 100.0f + step, kOtherVerbsColour));
-    EXPECT_EQ(prints[2].y, 100.0f + 2 * step);
-    EXPECT_EQ(prints[2].colour, platform::Rgb(0, 0, 255));
-    EXPECT_EQ(prints[3].colour, 0u);
-    ASSERT_TRUE(band.has_value());
-    EXPECT_EQ(band->top, 100.0f + step);
-    EXPECT_EQ(band->bottom, 100.0f + step + platform::FakePictureBox::kDefaultTextHeight);
-    EXPECT_NE(kOtherVerbsColour, platform::Rgb(255, 0, 0));
-    EXPECT_NE(kOtherVerbsColour, 0u);
+    EXPECT_EQ(ShownRoles(),
+              (Roles{LineRole::Title, LineRole::OtherVerbs, LineRole::Tense, LineRole::Text}));
 
-    // Through LookUpVerb, as the tool and the first show of the window.
+    // From the entry as typed, as the tool and the first show of the window.
     EXPECT_EQ(LookUp("FUI"),
               "Verbo conjugado: SER\nTambém forma de: IR, FUIR\nPresente\nsou és é\n");
 }
@@ -173,30 +156,27 @@ TEST_F(OtherVerbsTest, AFormOfOneVerbAndAReportHaveNoSuchLine) {
     Build(kFuiVerbs);
     EXPECT_EQ(Show(AnswerLookup(dictionary, "ir")),
               "Verbo conjugado: IR\nPresente\nvou vais vai\n");
-    EXPECT_FALSE(band.has_value());
+    EXPECT_EQ(ShownRoles(), (Roles{LineRole::Title, LineRole::Tense, LineRole::Text}));
     EXPECT_EQ(AnswerLookup(dictionary, "ir").verbs.size(), 1u);
-    Show(AnswerLookup(dictionary, "zebra"));
-    EXPECT_FALSE(band.has_value());
+    EXPECT_EQ(Show(AnswerLookup(dictionary, "zebra")),
+              "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n");
+    EXPECT_EQ(ShownRoles(), (Roles{LineRole::Text, LineRole::Text}));
 }
 
-TEST_F(OtherVerbsTest, ManyOthersWrapLikeTheFormsAndTheBandCoversEveryLine) {
+TEST_F(OtherVerbsTest, ManyOthersWrapLikeTheFormsOnLinesOfTheirOwnRole) {
     std::vector<PlainEntry> entries;
     for (const char* verb :
          {"abcdefghijklmnopqr", "bcdefghijklmnopqrs", "cdefghijklmnopqrst", "defghijklmnopqrstu"}) {
         entries.push_back({std::string(verb) + " xp", {"comum"}});
     }
     Build(entries);
-    Show(AnswerLookup(dictionary, "comum"));
-    EXPECT_EQ(pane.PrintedText(),
+    EXPECT_EQ(Show(AnswerLookup(dictionary, "comum")),
               "Verbo conjugado: ABCDEFGHIJKLMNOPQR\n"
               "Também forma de: BCDEFGHIJKLMNOPQRS,\n"
               "CDEFGHIJKLMNOPQRST, DEFGHIJKLMNOPQRSTU\n"
               "Presente\n");
-    const auto prints = pane.Prints();
-    EXPECT_EQ(prints[2].colour, kOtherVerbsColour);
-    ASSERT_TRUE(band.has_value());
-    EXPECT_EQ(band->top, prints[1].y);
-    EXPECT_EQ(band->bottom, prints[2].y + platform::FakePictureBox::kDefaultTextHeight);
+    EXPECT_EQ(ShownRoles(), (Roles{LineRole::Title, LineRole::OtherVerbs, LineRole::OtherVerbs,
+                                   LineRole::Tense}));
 }
 
 TEST_F(OtherVerbsTest, WithoutTheThirdFileEverythingIsAsBefore) {
@@ -271,10 +251,7 @@ TEST(DamagedOthers, TheHealthySetNamesBothOthers) {
     dictionary.OpenIndex(dir.File("pldef"));
     dictionary.OpenData(dir.File("lsfbase"));
     dictionary.OpenOthers(dir.File("ploutros"));
-    ShadeState shade;
-    platform::FakePictureBox pane;
-    ShowAnswer(AnswerLookup(dictionary, "ama"), 0, pane, shade);
-    EXPECT_EQ(pane.PrintedText(),
+    EXPECT_EQ(LaidOutText(LayOutAnswer(AnswerLookup(dictionary, "ama"), 0)),
               "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nINDICATIVO\nPresente\namo "
               "amas ama\n");
 }
@@ -294,14 +271,11 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
         EXPECT_NE(std::string(error.what()).find(dir.File("ploutros")), std::string::npos)
             << error.what();
     }
-    ShadeState shade;
-    platform::FakePictureBox pane;
     LookupAnswer answer;
     ASSERT_NO_THROW(answer = AnswerLookup(dictionary, "ama"));
     ASSERT_EQ(answer.kind, LookupAnswer::Kind::Found);
-    ShowAnswer(answer, 0, pane, shade);
     const std::string others = row.line ? "Também forma de: BEBER, PARTIR\n" : "";
-    EXPECT_EQ(pane.PrintedText(),
+    EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)),
               "Verbo conjugado: AMAR\n" + others + "INDICATIVO\nPresente\namo amas ama\n");
     EXPECT_EQ(answer.damage.has_value(), row.damage);
     if (answer.damage) {
@@ -310,8 +284,7 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
     }
     // Words of one verb are untouched.
     ASSERT_NO_THROW(answer = AnswerLookup(dictionary, "beber"));
-    ShowAnswer(answer, 0, pane, shade);
-    EXPECT_EQ(pane.PrintedText(),
+    EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)),
               "Verbo conjugado: BEBER\nINDICATIVO\nPresente\nbebo bebes bebe\n");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// A picture box that records what is drawn on it, for tests and for the
-// command-line tool's text rendering.
+// A picture box that records what is drawn on it, for tests.
 #include <string>
 #include <string_view>
 #include <vector>

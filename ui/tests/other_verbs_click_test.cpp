@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/dictionary_writer.h"
-#include "engine/render.h"
 #include "engine/tests/temp_dir.h"
 #include "platform/fake/fake_desktop.h"
+#include "ui/pane_painter.h"
 #include "ui/program.h"
 
 namespace lusaflex::ui {
@@ -79,7 +79,7 @@ TEST_F(OtherVerbsClickTest, TheNextVerbIsPaintedAsALookupPaintsAndNothingElseMov
     EXPECT_EQ(desktop.Picture2.Fills().size(), 45u);
     const auto prints = desktop.Picture2.Prints();
     ASSERT_EQ(prints.size(), 4u);
-    EXPECT_EQ(prints[1].colour, engine::kOtherVerbsColour);
+    EXPECT_EQ(prints[1].colour, kOtherVerbsColour);
     EXPECT_EQ(prints[1].y, kLineTop);
     // Only the pane: no scrolling, no focus, no other control.
     for (const std::string& call : desktop.log.calls()) {

@@ -1,10 +1,10 @@
-#include "engine/shade.h"
+#include "ui/pane_shade.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_picture_box.h"
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 namespace {
 
 using platform::FakePictureBox;
@@ -108,4 +108,4 @@ TEST(ShadeBox, PaintsOnlyAboveEightBitsPerPixelAndSetsTheState) {
 }
 
 }  // namespace
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui

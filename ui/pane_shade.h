@@ -4,7 +4,7 @@
 
 #include "platform/picture_box.h"
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 
 // Module-wide shade state, owned by the program object for the whole run.
 struct ShadeState {
@@ -25,4 +25,4 @@ void PaintPaneShade(platform::PictureBox& target, std::int32_t& red, std::int32_
 void ShadeBox(platform::PictureBox& target, ShadeState& shade, std::int32_t red, std::int32_t green,
               std::int32_t blue, std::int16_t bands);
 
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui

@@ -1,9 +1,9 @@
-#include "engine/shade.h"
+#include "ui/pane_shade.h"
 
 #include <cmath>
 #include <limits>
 
-namespace lusaflex::engine {
+namespace lusaflex::ui {
 namespace {
 
 // Whole twips, halves to even. Band coordinates are kept in 32 bits: a pane
@@ -67,4 +67,4 @@ void ShadeBox(platform::PictureBox& target, ShadeState& shade, std::int32_t red,
     }
 }
 
-}  // namespace lusaflex::engine
+}  // namespace lusaflex::ui
