@@ -30,9 +30,7 @@ std::uint32_t ColourComponent(std::int32_t c) {
 }  // namespace
 
 void PaintPaneShade(platform::PictureBox& target, std::int32_t& red, std::int32_t& green,
-                    std::int32_t& blue, std::int16_t shadeMode, std::int16_t shadeBands) {
-    // Every caller stacks the bands from the top edge (mode 0).
-    (void)shadeMode;
+                    std::int32_t& blue, std::int16_t shadeBands) {
     if (shadeBands < 1) return;
     const std::int32_t bandHeight = WholeTwips(static_cast<double>(target.Height()) / shadeBands);
     const std::int32_t width = WholeTwips(target.Width());
@@ -59,11 +57,9 @@ void ShadeBox(platform::PictureBox& target, ShadeState& shade, std::int32_t red,
     shade.shadeRed = red;
     shade.shadeGreen = green;
     shade.shadeBlue = blue;
-    shade.shadeMode = 0;
     shade.shadeBands = bands;
     if (shade.colourDepth > 8) {
-        PaintPaneShade(target, shade.shadeRed, shade.shadeGreen, shade.shadeBlue, shade.shadeMode,
-                       shade.shadeBands);
+        PaintPaneShade(target, shade.shadeRed, shade.shadeGreen, shade.shadeBlue, shade.shadeBands);
     }
 }
 

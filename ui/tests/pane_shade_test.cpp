@@ -13,7 +13,7 @@ using platform::Rgb;
 TEST(PaintPaneShade, DarkensBandByBandFromTheTop) {
     FakePictureBox pane(4965, 14805);  // the result pane, seven times its designed height
     std::int32_t r = 255, g = 255, b = 255;
-    PaintPaneShade(pane, r, g, b, 0, 45);
+    PaintPaneShade(pane, r, g, b, 45);
     const auto fills = pane.Fills();
     ASSERT_EQ(fills.size(), 45u);
     EXPECT_EQ(fills[0].colour, Rgb(255, 255, 255));
@@ -32,7 +32,7 @@ TEST(PaintPaneShade, DarkensBandByBandFromTheTop) {
 TEST(PaintPaneShade, ComponentsStopAtZero) {
     FakePictureBox box(100, 450);
     std::int32_t r = 240, g = 240, b = 100;
-    PaintPaneShade(box, r, g, b, 0, 45);
+    PaintPaneShade(box, r, g, b, 45);
     const auto fills = box.Fills();
     EXPECT_EQ(fills[24].colour, Rgb(192, 192, 4));
     EXPECT_EQ(fills[25].colour, Rgb(190, 190, 0));
@@ -56,7 +56,7 @@ TEST(PaintPaneShade, BandHeightIsTheQuotientRoundedHalfToEven) {
     for (const Case& c : cases) {
         FakePictureBox box(100, c.height);
         std::int32_t r = 255, g = 255, b = 255;
-        PaintPaneShade(box, r, g, b, 0, c.bands);
+        PaintPaneShade(box, r, g, b, c.bands);
         const auto fills = box.Fills();
         ASSERT_EQ(fills.size(), static_cast<std::size_t>(c.bands));
         EXPECT_EQ(fills[0].y, 0);
@@ -67,7 +67,7 @@ TEST(PaintPaneShade, BandHeightIsTheQuotientRoundedHalfToEven) {
 TEST(PaintPaneShade, TallTargetsPastSixteenBitsAreBandedTheSameWay) {
     FakePictureBox box(70000.4f, 45 * 1000 + 45 * 900);  // far beyond 32767 twips
     std::int32_t r = 255, g = 255, b = 255;
-    PaintPaneShade(box, r, g, b, 0, 45);
+    PaintPaneShade(box, r, g, b, 45);
     const auto fills = box.Fills();
     ASSERT_EQ(fills.size(), 45u);
     EXPECT_EQ(fills[44].y, 44 * 1900);
@@ -78,8 +78,8 @@ TEST(PaintPaneShade, TallTargetsPastSixteenBitsAreBandedTheSameWay) {
 TEST(PaintPaneShade, NoBandsPaintNothing) {
     FakePictureBox box;
     std::int32_t r = 255, g = 255, b = 255;
-    PaintPaneShade(box, r, g, b, 0, 0);
-    PaintPaneShade(box, r, g, b, 0, -3);
+    PaintPaneShade(box, r, g, b, 0);
+    PaintPaneShade(box, r, g, b, -3);
     EXPECT_TRUE(box.Fills().empty());
     EXPECT_EQ(r, 255);
 }
@@ -89,13 +89,11 @@ TEST(ShadeBox, PaintsOnlyAboveEightBitsPerPixelAndSetsTheState) {
         FakePictureBox box;
         ShadeState shade;
         shade.colourDepth = depth;
-        shade.shadeMode = 3;
         ShadeBox(box, shade, 240, 240, 255, 25);
         EXPECT_EQ(box.Fills().size(), depth > 8 ? 25u : 0u) << depth;
         EXPECT_EQ(std::tuple(shade.baseRed, shade.baseGreen, shade.baseBlue),
                   std::tuple(240, 240, 255));
         EXPECT_EQ(shade.shadeBands, 25);
-        EXPECT_EQ(shade.shadeMode, 0);
         if (depth > 8) {
             EXPECT_EQ(box.Fills().back().colour, Rgb(192, 192, 159));
             EXPECT_EQ(std::tuple(shade.shadeRed, shade.shadeGreen, shade.shadeBlue),
