@@ -20,14 +20,15 @@ struct FontSpec {
     bool bold = true;
 };
 
+// Every member has a default, so that a layout names only what it sets.
 struct ControlLayout {
-    std::string name;  // designer name: "Picture2", "Text1", ...
-    ControlKind kind;
+    std::string name{};  // designer name: "Picture2", "Text1", ...
+    ControlKind kind{};
     Twips left = 0, top = 0, width = 0, height = 0;
-    std::optional<Colour> backColour;  // nullopt: the platform default
-    std::optional<Colour> foreColour;  // nullopt: the platform default
-    std::optional<FontSpec> font;
-    std::string toolTip;
+    std::optional<Colour> backColour{};  // nullopt: the platform default
+    std::optional<Colour> foreColour{};  // nullopt: the platform default
+    std::optional<FontSpec> font{};
+    std::string toolTip{};
     int tabIndex = -1;
     int intervalMs = 0;  // timers only
 };

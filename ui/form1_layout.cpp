@@ -6,7 +6,6 @@ namespace lusaflex::ui {
 namespace {
 
 using platform::ControlKind;
-using platform::ControlLayout;
 using platform::FontSpec;
 using platform::MenuItemLayout;
 using platform::MenuLayout;
@@ -18,19 +17,6 @@ constexpr platform::Colour kPaleYellow = Rgb(255, 255, 192);
 constexpr platform::Colour kGrey = Rgb(128, 128, 128);
 
 FontSpec Font(const char* name, float points) { return FontSpec{name, points, true}; }
-
-ControlLayout Control(const char* name, ControlKind kind, platform::Twips left, platform::Twips top,
-                      platform::Twips width, platform::Twips height, int tabIndex) {
-    ControlLayout control;
-    control.name = name;
-    control.kind = kind;
-    control.left = left;
-    control.top = top;
-    control.width = width;
-    control.height = height;
-    control.tabIndex = tabIndex;
-    return control;
-}
 
 MenuLayout Menu(platform::Menu id, const char* name, std::vector<MenuItemLayout> items) {
     MenuLayout menu;
@@ -61,38 +47,91 @@ platform::FormLayout MakeForm1(Desktop desktop) {
     form.font = Font("MS Sans Serif", 9.75f);
     form.hasIcon = true;
 
-    // Front to back. The two companion controls and the timer draw nothing.
+    // Front to back. The two companion controls and the timer draw nothing;
+    // the hide button keeps the platform's button colours.
+    using enum ControlKind;
     form.controls = {
-        Control("hook20001", ControlKind::InputHook, 120, 600, 495, 375, 8),
-        Control("Icone1", ControlKind::TrayIcon, 1800, 3960, 495, 495, 7),
-        Control("Timer1", ControlKind::Timer, 0, 0, 0, 0, -1),
-        Control("VScroll1", ControlKind::VScrollBar, 4935, 290, 160, 2010, 6),
-        Control("Picture5", ControlKind::PictureBox, 4890, 0, 200, 255, 5),
-        Control("Picture4", ControlKind::PictureBox, 0, 0, 295, 255, 4),
-        Control("Picture3", ControlKind::PictureBox, 3795, 2295, 1305, 285, 3),
-        Control("Picture1", ControlKind::PictureBox, 300, 0, 4575, 260, 2),
-        Control("Text1", ControlKind::TextBox, 0, 2295, 3795, 360, 1),
-        Control("Picture2", ControlKind::PictureBox, 0, 240, 4965, 2115, 0),
+        {.name = "hook20001",
+         .kind = InputHook,
+         .left = 120,
+         .top = 600,
+         .width = 495,
+         .height = 375,
+         .tabIndex = 8},
+        {.name = "Icone1",
+         .kind = TrayIcon,
+         .left = 1800,
+         .top = 3960,
+         .width = 495,
+         .height = 495,
+         .tabIndex = 7},
+        {.name = "Timer1", .kind = Timer, .intervalMs = 200},
+        {.name = "VScroll1",
+         .kind = VScrollBar,
+         .left = 4935,
+         .top = 290,
+         .width = 160,
+         .height = 2010,
+         .tabIndex = 6},
+        {.name = "Picture5",
+         .kind = PictureBox,
+         .left = 4890,
+         .top = 0,
+         .width = 200,
+         .height = 255,
+         .font = Font("MS Sans Serif", 13.5f),
+         .toolTip = "Minimiza",
+         .tabIndex = 5},
+        {.name = "Picture4",
+         .kind = PictureBox,
+         .left = 0,
+         .top = 0,
+         .width = 295,
+         .height = 255,
+         .foreColour = kBlack,
+         .font = Font("MS Sans Serif", 13.5f),
+         .toolTip = "Menu",
+         .tabIndex = 4},
+        {.name = "Picture3",
+         .kind = PictureBox,
+         .left = 3795,
+         .top = 2295,
+         .width = 1305,
+         .height = 285,
+         .backColour = kPaleYellow,
+         .font = Font("MS Sans Serif", 8.25f),
+         .tabIndex = 3},
+        {.name = "Picture1",
+         .kind = PictureBox,
+         .left = 300,
+         .top = 0,
+         .width = 4575,
+         .height = 260,
+         .backColour = kPaleYellow,
+         .foreColour = kBlack,
+         .font = Font("Arial", 8.25f),
+         .toolTip = "Clique e arraste ",
+         .tabIndex = 2},
+        {.name = "Text1",
+         .kind = TextBox,
+         .left = 0,
+         .top = 2295,
+         .width = 3795,
+         .height = 360,
+         .backColour = kWhite,
+         .font = Font("MS Serif", 9.75f),
+         .tabIndex = 1},
+        {.name = "Picture2",
+         .kind = PictureBox,
+         .left = 0,
+         .top = 240,
+         .width = 4965,
+         .height = 2115,
+         .backColour = kPaleYellow,
+         .foreColour = kBlack,
+         .font = Font("Arial", 9.0f),
+         .tabIndex = 0},
     };
-    auto& c = form.controls;
-    c[2].intervalMs = 200;
-    // Picture5 keeps the platform's button colours.
-    c[4].font = Font("MS Sans Serif", 13.5f);
-    c[4].toolTip = "Minimiza";
-    c[5].foreColour = kBlack;
-    c[5].font = Font("MS Sans Serif", 13.5f);
-    c[5].toolTip = "Menu";
-    c[6].backColour = kPaleYellow;
-    c[6].font = Font("MS Sans Serif", 8.25f);
-    c[7].backColour = kPaleYellow;
-    c[7].foreColour = kBlack;
-    c[7].font = Font("Arial", 8.25f);
-    c[7].toolTip = "Clique e arraste ";
-    c[8].backColour = kWhite;
-    c[8].font = Font("MS Serif", 9.75f);
-    c[9].backColour = kPaleYellow;
-    c[9].foreColour = kBlack;
-    c[9].font = Font("Arial", 9.0f);
 
     form.menus = {
         Menu(platform::Menu::menua, "menua",
