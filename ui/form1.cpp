@@ -101,7 +101,6 @@ void Form1::Form_Load() {
     Skip([&] { c_.form.Hide(); });
     Skip([&] { c_.Icone1.ShowTrayIcon(); });
     Skip([&] { c_.form.SetWindowState(platform::kMinimized); });
-    Skip([&] { c_.Icone1.ShowTrayIcon(); });
     Skip([&] { c_.Picture2.SetHeight(c_.Picture2.Height() * kPaneStretch); });
 
     PaintShadesAndCaptions();

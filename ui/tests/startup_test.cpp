@@ -37,7 +37,6 @@ TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
         "Icone1.ShowTrayIcon",
         "Form1.WindowState=1",
         "Text1.SetFocus",  // Form_Resize: refused while hidden, so it stops there
-        "Icone1.ShowTrayIcon",
         "Form1.Top=4417.5",  // 11520 / 2 - 2685 / 2
         "Form1.Left=5085",   // 15360 / 2 - 5190 / 2
         "VScroll1.Max=12210",
