@@ -87,10 +87,11 @@ class KeyCollector {
     // (the infinitive's own stem), so only a real form of another verb stops it.
     bool Add(const std::string& key, KeyKind kind, bool sure = false) {
         if (key.empty()) return false;
+        if (added_.count(key)) return true;
         // A real form is ours already, or another verb's, which then wins it.
         if (owners_.count(key)) return false;
         if (!sure && IsWordOfItsOwn(key, kind)) return false;
-        if (!added_.insert(key).second) return true;
+        added_.insert(key);
         keys_.push_back(key);
         kinds_.push_back(kind);
         return true;
