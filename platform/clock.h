@@ -14,6 +14,10 @@ public:
 
     // Seconds since midnight, fractions included; restarts at 0 at midnight.
     virtual float SecondsSinceMidnight() = 0;
+    // Waits up to `seconds` while the system paints and runs its timers; the
+    // user's input waits for later. It may return early: callers read the
+    // time again.
+    virtual void Rest(float seconds) = 0;
 };
 
 }  // namespace lusaflex::platform

@@ -153,6 +153,7 @@ void Form1::WaitForNotice(float t0) {
         float elapsed = s_.clock.SecondsSinceMidnight() - t0;
         if (elapsed < 0) elapsed += platform::kSecondsPerDay;
         if (elapsed >= kNoticeSeconds) return;
+        s_.clock.Rest(kNoticeSeconds - elapsed);
     }
 }
 

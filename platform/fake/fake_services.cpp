@@ -25,6 +25,8 @@ float FakeClock::SecondsSinceMidnight() {
     return last;
 }
 
+void FakeClock::Rest(float) { Record("Rest"); }
+
 Twips FakeScreen::Width() const {
     Check("Width");
     return width;

@@ -33,6 +33,7 @@ class FakeClock : public Clock, public Recorder {
     explicit FakeClock(CallLog& log) : Recorder(log, "Clock") {}
 
     float SecondsSinceMidnight() override;
+    void Rest(float seconds) override;
 
     std::deque<float> readings;
     float last = 43200.0f;

@@ -7,6 +7,7 @@ namespace lusaflex::platform::qt {
 class ClockQt final : public Clock {
 public:
     float SecondsSinceMidnight() override;
+    void Rest(float seconds) override;
 };
 
 }  // namespace lusaflex::platform::qt

@@ -1,5 +1,7 @@
 #include "platform/win32/services_win32.h"
 
+#include <algorithm>
+
 #include "platform/failure.h"
 #include "platform/win32/utf16.h"
 
@@ -28,7 +30,8 @@ void ClipboardWin32::Open() {
 void ClipboardWin32::Clear() {
     Open();
     OpenClipboardGuard guard;
-    if (!EmptyClipboard()) throw platform::PlatformError("não foi possível esvaziar a área de transferência");
+    if (!EmptyClipboard())
+        throw platform::PlatformError("não foi possível esvaziar a área de transferência");
 }
 
 std::string ClipboardWin32::GetText() {
@@ -55,10 +58,14 @@ float ClockWin32::SecondsSinceMidnight() {
            static_cast<float>(now.wMilliseconds) / 1000.0f;
 }
 
-platform::Twips ScreenWin32::Width() const { return scale_.TwipsX(GetSystemMetrics(SM_CXSCREEN)); }
-platform::Twips ScreenWin32::Height() const {
-    return scale_.TwipsY(GetSystemMetrics(SM_CYSCREEN));
+void ClockWin32::Rest(float seconds) {
+    // Messages stay queued for the handlers after this one, as behind any
+    // busy handler; the thread only stops spinning.
+    Sleep(static_cast<DWORD>(std::max(1.0f, seconds * 1000.0f)));
 }
+
+platform::Twips ScreenWin32::Width() const { return scale_.TwipsX(GetSystemMetrics(SM_CXSCREEN)); }
+platform::Twips ScreenWin32::Height() const { return scale_.TwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 
 std::int16_t DialogsWin32::MsgBox(std::string_view prompt, std::int16_t buttons,
                                   std::string_view title) {

@@ -30,6 +30,7 @@ private:
 class ClockWin32 final : public platform::Clock {
 public:
     float SecondsSinceMidnight() override;
+    void Rest(float seconds) override;
 };
 
 class ScreenWin32 final : public platform::Screen {

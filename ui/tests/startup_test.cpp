@@ -16,7 +16,7 @@ using platform::CanvasEvent;
 std::vector<std::string> WithoutClockAndPictures(const Calls& calls) {
     std::vector<std::string> out;
     for (const auto& call : calls) {
-        if (call != "Clock.Read" && !call.starts_with("Picture")) out.push_back(call);
+        if (!call.starts_with("Clock.") && !call.starts_with("Picture")) out.push_back(call);
     }
     return out;
 }
@@ -252,6 +252,8 @@ TEST(StartUpWait, NoticeWaitEndsAfterAboutAThirdOfASecondEvenAcrossMidnight) {
         f.Form_Load();
 
         EXPECT_EQ(d.log.Count("Clock.Read") - 1, c.waitReadings);
+        // Between two readings the program rests instead of spinning.
+        EXPECT_EQ(d.log.Count("Clock.Rest"), c.waitReadings - 1);
     }
 }
 
