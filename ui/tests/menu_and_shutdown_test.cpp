@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "form1_fixture.h"
+#include "ui/event_dispatcher.h"
 #include "ui/form1_layout.h"
-#include "platform/menu_dispatch.h"
 
 namespace lusaflex::ui::testing {
 namespace {
@@ -32,6 +32,8 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
         {"encerra", {"hook20001.StopHook", "Icone1.RemoveTrayIcon", "App.End"}},
     };
     Load();
+    EventDispatcher dispatcher;
+    dispatcher.Attach(&form);
     int checked = 0;
     for (const auto& menu : Form1Layout().menus) {
         for (const auto& item : menu.items) {
@@ -41,13 +43,15 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
             ASSERT_NE(row, std::end(rows)) << "an item without a command";
             desktop.form.visible = true;
             desktop.log.Clear();
-            EXPECT_TRUE(platform::ClickMenuItem(form, item.name, item.index));
+            dispatcher.MenuItem(item.name, item.index);
             EXPECT_EQ(calls(), row->expected);
             ++checked;
         }
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(rows)));
-    EXPECT_FALSE(platform::ClickMenuItem(form, "menua", std::nullopt));
+    desktop.log.Clear();
+    dispatcher.MenuItem("menua", std::nullopt);
+    EXPECT_EQ(calls(), Calls{}) << "the menu itself is no command";
 }
 
 TEST_F(Form1Test, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
