@@ -12,7 +12,6 @@
 #include "platform/qt/clipboard_qt.h"
 #include "platform/qt/clock_qt.h"
 #include "platform/qt/dialogs_qt.h"
-#include "platform/qt/event_gate.h"
 #include "platform/qt/form1_wiring.h"
 #include "platform/qt/input_hook_x11.h"
 #include "platform/qt/launcher_qt.h"
@@ -25,6 +24,7 @@
 #include "platform/qt/tray_icon_qt.h"
 #include "platform/qt/windows_calls_x11.h"
 #include "platform/qt/x11_connection.h"
+#include "ui/event_dispatcher.h"
 #include "ui/form1_layout.h"
 #include "ui/form2_layout.h"
 #include "ui/program.h"
@@ -46,13 +46,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("lusaflex"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    qt::EventGate gate;
-    const auto endProgram = [&gate] {
-        gate.End();
-        QCoreApplication::exit(0);
-    };
+    lusaflex::ui::EventDispatcher dispatcher([] { QCoreApplication::exit(0); });
     const QString lockPath = qt::ApplicationQt::DefaultLockPath();
-    qt::ApplicationQt application(lockPath, endProgram);
+    qt::ApplicationQt application(lockPath, [&dispatcher] { dispatcher.End(); });
     qt::SecondStartQt secondStart(qt::SecondStartQt::PathForLock(lockPath));
     if (application.PrevInstance()) {
         // Start-up ends this run at once; the running one hears of it first.
@@ -101,10 +97,11 @@ int main(int argc, char** argv) {
                                       tray};
     const Services services{notice, application, clipboard, clock, screen, dialogs, launcher, windows};
     lusaflex::ui::Program program(controls, services);
-    gate.SetHandlers(&program.events());
-    wiring = std::make_unique<qt::Form1Wiring>(window, tray, gate, endProgram);
-    const qt::TerminationSignals termination([&wiring](int number) {
-        wiring->CloseFromOutside(number == SIGHUP ? qt::kClosedBySession : qt::kClosedByTaskManager);
+    dispatcher.Attach(&program.events());
+    wiring = std::make_unique<qt::Form1Wiring>(window, tray, dispatcher);
+    const qt::TerminationSignals termination([&dispatcher](int number) {
+        using lusaflex::ui::CloseReason;
+        dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);
     });
 
     if (!application.PrevInstance()) {
@@ -115,7 +112,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    gate.Load();
-    if (gate.Ended()) return 0;  // a second instance: nothing shown, no loop
+    dispatcher.Load();
+    if (dispatcher.Ended()) return 0;  // a second instance: nothing shown, no loop
     return QApplication::exec();
 }

@@ -27,6 +27,7 @@ public:
     TextBoxQt& Text(const std::string& name) const { return *texts_.at(name); }
     ScrollBarQt& VScroll(const std::string& name) const { return *scrollBars_.at(name); }
     QTimer& Timer(const std::string& name) const { return *timers_.at(name); }
+    const std::map<std::string, PictureBoxQt*>& Pictures() const { return pictures_; }
 
     // A chosen menu item, after its menu has closed.
     void SetMenuHandler(std::function<void(const MenuItemLayout&)> handler) {
