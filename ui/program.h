@@ -2,8 +2,9 @@
 // The program without a window system: the dictionary, the module-wide state
 // and the main window's handlers, composed over a back end's implementations
 // of the platform interfaces. A back end builds its windows from Form1Layout()
-// and Form2Layout(), constructs one Program, and turns native events into calls
-// of events(), on its one UI thread, once per event, in order:
+// and Form2Layout(), constructs one Program, and hands its native events to an
+// EventDispatcher attached to events(), which calls them on the one UI thread,
+// once per event, in order:
 //
 //   Form_Load            once, after the controls exist and before Form1 is
 //                        first shown. It may End() the program (second

@@ -1,11 +1,11 @@
 // Vorlan.exe: the Win32 windows and services composed with the program, the
 // companion controls' events handed to the main window's handlers, and the
 // message loop every handler runs on.
+#include "ui/event_dispatcher.h"
 #include "ui/form1_layout.h"
 #include "ui/form2_layout.h"
 #include "ui/program.h"
 
-#include "platform/win32/event_sink.h"
 #include "platform/win32/input_hook_win32.h"
 #include "platform/win32/input_playback.h"
 #include "platform/win32/launcher_win32.h"
@@ -28,9 +28,9 @@ int Run() {
     const win32::PixelScale scale = win32::PixelScale::OfScreen();
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
 
-    win32::EventSink sink;
+    ui::EventDispatcher dispatcher([] { PostQuitMessage(0); });
     win32::InputPlayback playback;
-    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, sink, playback, icon);
+    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, dispatcher, playback, icon);
     win32::NoticeWindowWin32 form2(ui::Form2Layout(), "LUSAFLEX ATIVADO!", scale);
     win32::InputHookWin32 hook;
     win32::TrayIconWin32 tray(icon);
@@ -58,22 +58,20 @@ int Run() {
     ui::Program program(controls, services);
 
     hook.onInputMessage = [&](std::int32_t a, std::int32_t message, std::int32_t keyState,
-                              std::int32_t d) {
-        sink.Raise([&](platform::Form1Events& e) { e.hook20001_InputMessage(a, message, keyState, d); });
-    };
+                              std::int32_t d) { dispatcher.InputMessage(a, message, keyState, d); };
     hook.onInjected = [&] { playback.Seen(); };
-    tray.onActivate = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayActivate(); }); };
-    tray.onMenu = [&] { sink.Raise([](platform::Form1Events& e) { e.Icone1_TrayMenu(); }); };
+    tray.onActivate = [&] { dispatcher.TrayActivate(); };
+    tray.onMenu = [&] { dispatcher.TrayMenu(); };
 
-    sink.Attach(&program.events());
-    sink.Raise([](platform::Form1Events& e) { e.Form_Load(); });
+    dispatcher.Attach(&program.events());
+    dispatcher.Load();
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    sink.Attach(nullptr);
+    dispatcher.Attach(nullptr);  // the windows outlive the handlers
     return static_cast<int>(msg.wParam);
 }
 

@@ -1,13 +1,11 @@
 #include "platform/win32/main_window_win32.h"
 
-#include <array>
 #include <stdexcept>
 
 #include <commctrl.h>
 
 #include "platform/failure.h"
 #include "platform/win32/layout_font.h"
-#include "platform/menu_dispatch.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::win32 {
@@ -15,35 +13,10 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexForm1";
 constexpr UINT_PTR kTimer1 = 1;
-constexpr std::int16_t vbFormControlMenu = 0;
-constexpr std::int16_t vbAppWindows = 2;
-
-using platform::Form1Events;
-using MouseHandler = void (Form1Events::*)(std::int16_t, std::int16_t, platform::Twips,
-                                           platform::Twips);
-using ClickHandler = void (Form1Events::*)();
-
-// Which of Form1's handlers each picture box raises.
-struct PictureEvents {
-    std::string_view name;
-    MouseHandler mouseMove;
-    MouseHandler mouseDown;  // nullptr: not handled
-    ClickHandler click;      // nullptr: not handled
-};
-constexpr std::array kPictureEvents{
-    PictureEvents{"Picture1", &Form1Events::Picture1_MouseMove, &Form1Events::Picture1_MouseDown,
-                  nullptr},
-    PictureEvents{"Picture2", &Form1Events::Picture2_MouseMove, &Form1Events::Picture2_MouseDown,
-                  &Form1Events::Picture2_Click},
-    PictureEvents{"Picture3", &Form1Events::Picture3_MouseMove, nullptr,
-                  &Form1Events::Picture3_Click},
-    PictureEvents{"Picture4", &Form1Events::Picture4_MouseMove, nullptr,
-                  &Form1Events::Picture4_Click},
-    PictureEvents{"Picture5", &Form1Events::Picture5_MouseMove, nullptr,
-                  &Form1Events::Picture5_Click},
-};
 
 }  // namespace
+
+using ui::Origin;
 
 DWORD FormStyle(const platform::FormLayout& layout) {
     DWORD style = WS_POPUP | WS_CLIPCHILDREN;
@@ -57,9 +30,9 @@ DWORD FormExStyle(const platform::FormLayout& layout) {
 }
 
 MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                                 const PixelScale& scale, EventSink& sink,
+                                 const PixelScale& scale, ui::EventDispatcher& dispatcher,
                                  InputPlayback& playback, HICON icon)
-    : layout_(layout), scale_(scale), sink_(sink), playback_(playback) {
+    : layout_(layout), scale_(scale), dispatcher_(dispatcher), playback_(playback) {
     background_ = CreateSolidBrush(layout_.backColour);
     const wchar_t* cls = WindowClass(kClassName, background_, icon, CS_OWNDC);
     RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
@@ -147,27 +120,22 @@ void MainWindowWin32::AddToolTips(const std::vector<HWND>& controls) {
 }
 
 void MainWindowWin32::WireEvents() {
-    for (const auto& events : kPictureEvents) {
-        PictureBoxWin32& box = Picture(events.name);
-        box.onMouseMove = [this, handler = events.mouseMove](const MouseArgs& a) {
-            sink_.Raise([&](Form1Events& e) { (e.*handler)(a.button, a.shift, a.x, a.y); });
+    for (const auto& control : layout_.controls) {
+        if (control.kind != platform::ControlKind::PictureBox) continue;
+        PictureBoxWin32& box = Picture(control.name);
+        box.onMouseMove = [this, name = control.name](const MouseArgs& a) {
+            dispatcher_.MouseMove(name, a.button, a.shift, a.x, a.y);
         };
-        if (events.mouseDown) {
-            box.onMouseDown = [this, handler = events.mouseDown](const MouseArgs& a) {
-                sink_.Raise([&](Form1Events& e) { (e.*handler)(a.button, a.shift, a.x, a.y); });
-            };
-        }
-        if (events.click) {
-            box.onClick = [this, handler = events.click] {
-                sink_.Raise([&](Form1Events& e) { (e.*handler)(); });
-            };
-        }
+        box.onMouseDown = [this, name = control.name](const MouseArgs& a) {
+            dispatcher_.MouseDown(name, a.button, a.shift, a.x, a.y);
+        };
+        box.onClick = [this, name = control.name] { dispatcher_.Click(name); };
     }
-    text1_->onKeyPress = [this](std::int16_t& keyAscii) {
-        sink_.Raise([&](Form1Events& e) { e.Text1_KeyPress(keyAscii); });
+    text1_->onKeyPress = [this](std::int16_t& keyAscii) { dispatcher_.KeyPress(keyAscii); };
+    vscroll1_->onChange = [this](bool byProgram) {
+        dispatcher_.ScrollChange(byProgram ? Origin::Program : Origin::Outside);
     };
-    vscroll1_->onChange = [this] { sink_.Raise([](Form1Events& e) { e.VScroll1_Change(); }); };
-    vscroll1_->onScroll = [this] { sink_.Raise([](Form1Events& e) { e.VScroll1_Scroll(); }); };
+    vscroll1_->onScroll = [this] { dispatcher_.Scroll(); };
 }
 
 PictureBoxWin32& MainWindowWin32::Picture(std::string_view name) {
@@ -184,9 +152,9 @@ void MainWindowWin32::Show() {
     shown_ = true;
     playback_.WhenPlayed([this] {
         if (state_ == platform::kMinimized) {
-            ShowWindow(hwnd_, SW_SHOWMINIMIZED);
+            ShowAsProgram(SW_SHOWMINIMIZED);
         } else {
-            ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
+            ShowAsProgram(IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
             // Called from the tray or by a capture, the window would stay behind
             // the application in front, and the keys with it.
             SetForegroundWindow(hwnd_);
@@ -197,7 +165,7 @@ void MainWindowWin32::Show() {
 
 void MainWindowWin32::Hide() {
     shown_ = false;
-    playback_.WhenPlayed([this] { ShowWindow(hwnd_, SW_HIDE); });
+    playback_.WhenPlayed([this] { ShowAsProgram(SW_HIDE); });
 }
 
 bool MainWindowWin32::Visible() const { return shown_; }
@@ -210,20 +178,26 @@ void MainWindowWin32::SetWindowState(std::int16_t state) {
                         : state == platform::kMaximized ? SW_MAXIMIZE
                                                         : SW_RESTORE;
     if (shown_ && playback_.Idle()) {
-        ShowWindow(hwnd_, command);
+        ShowAsProgram(command);
         state_ = state;  // WM_SIZE has raised Form_Resize by now
         return;
     }
     // A hidden window keeps its state until shown; the change is still one.
     state_ = state;
-    if (shown_) playback_.WhenPlayed([this, command] { ShowWindow(hwnd_, command); });
-    sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
+    if (shown_) playback_.WhenPlayed([this, command] { ShowAsProgram(command); });
+    dispatcher_.Resize(Origin::Program);
 }
 
 RECT MainWindowWin32::WindowRect() const {
     RECT r{};
     GetWindowRect(hwnd_, &r);
     return r;
+}
+
+void MainWindowWin32::ShowAsProgram(int command) {
+    ++programShows_;
+    ShowWindow(hwnd_, command);
+    --programShows_;
 }
 
 void MainWindowWin32::MoveTo(int x, int y) {
@@ -276,7 +250,7 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     DestroyMenu(popup);
     if (chosen == 0 || chosen > found->items.size()) return;
     const platform::MenuItemLayout& item = found->items[chosen - 1];
-    sink_.Raise([&](Form1Events& e) { platform::ClickMenuItem(e, item.name, item.index); });
+    dispatcher_.MenuItem(item.name, item.index);
 }
 
 platform::WindowHandle MainWindowWin32::hWnd() const {
@@ -297,27 +271,21 @@ void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
     if (kind != SIZE_MINIMIZED) clientSize_ = client;
     if (state == state_ && !sizeChanged) return;
     state_ = state;
-    sink_.Raise([](Form1Events& e) { e.Form_Resize(); });
+    dispatcher_.Resize(programShows_ > 0 ? Origin::Program : Origin::Outside);
 }
 
-void MainWindowWin32::Unload(std::int16_t reason) {
-    if (unloaded_) return;
-    std::int16_t cancel = 0;
-    sink_.Raise([&](Form1Events& e) { e.Form_QueryUnload(cancel, reason); });
-    if (cancel != 0) return;
-    unloaded_ = true;
-    KillTimer(hwnd_, kTimer1);
-    shown_ = false;
-    ShowWindow(hwnd_, SW_HIDE);
-    sink_.Raise([](Form1Events& e) { e.Form_Terminate(); });
-    sink_.Attach(nullptr);  // no handler runs once the form is gone
-    PostQuitMessage(0);
+void MainWindowWin32::Close(ui::CloseReason reason) {
+    dispatcher_.Close(reason, [this] {
+        KillTimer(hwnd_, kTimer1);
+        shown_ = false;
+        ShowAsProgram(SW_HIDE);
+    });
 }
 
 LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_TIMER:
-        if (wParam == kTimer1) sink_.Raise([](Form1Events& e) { e.Timer1_Timer(); });
+        if (wParam == kTimer1) dispatcher_.Tick();
         return 0;
     case WM_VSCROLL:
         if (vscroll1_ && reinterpret_cast<HWND>(lParam) == vscroll1_->hwnd()) {
@@ -349,12 +317,12 @@ LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_CLOSE:
-        Unload(vbFormControlMenu);
+        Close(ui::CloseReason::User);
         return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam) Unload(vbAppWindows);
+        if (wParam) Close(ui::CloseReason::Session);
         return 0;
     default:
         break;

@@ -2,7 +2,7 @@
 // The main window (Form1) built from its form description: a popup with a
 // thin fixed frame, no caption and no taskbar button, its picture boxes, the
 // search entry and the scroll bar as child windows stacked as described, the
-// 200 ms timer, and the popup menus. Native events become Form1's handlers.
+// 200 ms timer, and the popup menus. Native events go to the event dispatcher.
 // What it shows, hides or brings forward waits for the synthetic input sent
 // before. Whenever it is activated, the keys go to the search entry.
 #include <cstdint>
@@ -14,12 +14,12 @@
 
 #include "platform/form.h"
 #include "platform/layout.h"
-#include "platform/win32/event_sink.h"
 #include "platform/win32/input_playback.h"
 #include "platform/win32/picture_box_win32.h"
 #include "platform/win32/scroll_bar_win32.h"
 #include "platform/win32/text_box_win32.h"
 #include "platform/win32/window_class.h"
+#include "ui/event_dispatcher.h"
 
 namespace lusaflex::win32 {
 
@@ -31,7 +31,8 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
 public:
     // title: the window text, shown by task lists only (there is no caption).
     MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                    const PixelScale& scale, EventSink& sink, InputPlayback& playback, HICON icon);
+                    const PixelScale& scale, ui::EventDispatcher& dispatcher,
+                    InputPlayback& playback, HICON icon);
     ~MainWindowWin32() override;
     MainWindowWin32(const MainWindowWin32&) = delete;
     MainWindowWin32& operator=(const MainWindowWin32&) = delete;
@@ -64,14 +65,17 @@ private:
     // controls: the drawn controls' windows, in the layout's order.
     void AddToolTips(const std::vector<HWND>& controls);
     void WireEvents();
+    // ShowWindow for a change the program asked for: the resize it sends is
+    // one the program set off.
+    void ShowAsProgram(int command);
     void MoveTo(int x, int y);
     RECT WindowRect() const;
     void OnSize(WPARAM kind, LPARAM size);
-    void Unload(std::int16_t reason);
+    void Close(ui::CloseReason reason);
 
     const platform::FormLayout& layout_;
     const PixelScale& scale_;
-    EventSink& sink_;
+    ui::EventDispatcher& dispatcher_;
     InputPlayback& playback_;
     HWND hwnd_ = nullptr;
     HDC dc_ = nullptr;
@@ -86,7 +90,7 @@ private:
     bool shown_ = false;  // as the program last asked, even while that waits
     SIZE clientSize_{};
     std::int16_t pointer_ = platform::kDefaultPointer;
-    bool unloaded_ = false;
+    int programShows_ = 0;  // ShowAsProgram calls running
 };
 
 }  // namespace lusaflex::win32

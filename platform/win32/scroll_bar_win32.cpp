@@ -33,12 +33,14 @@ void ScrollBarWin32::UpdateNative() {
     SetScrollInfo(hwnd_, SB_CTL, &info, TRUE);
 }
 
-void ScrollBarWin32::SetValue(std::int16_t value) {
+void ScrollBarWin32::SetValue(std::int16_t value) { Write(value, true); }
+
+void ScrollBarWin32::Write(int value, bool byProgram) {
     const std::int16_t clamped = Clamp(value);
     if (clamped == value_) return;
     value_ = clamped;
     UpdateNative();
-    if (onChange) onChange();
+    if (onChange) onChange(byProgram);
 }
 
 void ScrollBarWin32::SetMax(std::int16_t max) {
@@ -47,7 +49,7 @@ void ScrollBarWin32::SetMax(std::int16_t max) {
     UpdateNative();
 }
 
-void ScrollBarWin32::Move(int value) { SetValue(Clamp(value)); }
+void ScrollBarWin32::Move(int value) { Write(value, false); }
 
 void ScrollBarWin32::HandleScroll(int code) {
     switch (code) {
@@ -78,7 +80,7 @@ void ScrollBarWin32::HandleScroll(int code) {
         // The end of a thumb drag: one Change when it moved the value.
         if (dragging_) {
             dragging_ = false;
-            if (value_ != dragStart_ && onChange) onChange();
+            if (value_ != dragStart_ && onChange) onChange(false);
         }
         break;
     default: break;

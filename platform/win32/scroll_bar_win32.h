@@ -18,7 +18,8 @@ public:
     ScrollBarWin32(const ScrollBarWin32&) = delete;
     ScrollBarWin32& operator=(const ScrollBarWin32&) = delete;
 
-    std::function<void()> onChange;
+    // byProgram: the value was written by SetValue, not moved by the user.
+    std::function<void(bool byProgram)> onChange;
     std::function<void()> onScroll;
 
     HWND hwnd() const { return hwnd_; }
@@ -37,7 +38,9 @@ public:
 
 private:
     std::int16_t Clamp(int value) const;
-    void Move(int value);  // a user's move: Change when the value changed
+    void Move(int value);  // a user's move
+    // Change when the value changed.
+    void Write(int value, bool byProgram);
     void UpdateNative();
 
     HWND hwnd_ = nullptr;

@@ -28,10 +28,14 @@ protected:
     PixelScale scale{96, 96};
     ScrollBarWin32 bar{window.hwnd(), Layout(platform::ControlKind::VScrollBar), scale};
     int changes = 0;
+    int writtenByProgram = 0;  // of the changes
     int scrolls = 0;
 
     void SetUp() override {
-        bar.onChange = [this] { ++changes; };
+        bar.onChange = [this](bool byProgram) {
+            ++changes;
+            writtenByProgram += byProgram ? 1 : 0;
+        };
         bar.onScroll = [this] { ++scrolls; };
         bar.SetMax(12210);
         bar.SetLargeChange(1221);
@@ -44,6 +48,7 @@ TEST_F(ScrollBarTest, WritingADifferentValueRaisesOneChangeAndMovesTheNativeBar)
     EXPECT_EQ(changes, 0) << "1 is the start value";
     bar.SetValue(5000);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(writtenByProgram, 1);
     EXPECT_EQ(GetScrollPos(bar.hwnd(), SB_CTL), 5000);
     bar.SetValue(5000);
     EXPECT_EQ(changes, 1);
@@ -66,9 +71,11 @@ TEST_F(ScrollBarTest, ArrowsTrackAndEndsMoveByTheirStepsWithinTheRange) {
         SCOPED_TRACE(::testing::Message() << "from " << c.from << " code " << c.code);
         bar.SetValue(c.from);
         changes = 0;
+        writtenByProgram = 0;
         bar.HandleScroll(c.code);
         EXPECT_EQ(bar.Value(), c.to);
         EXPECT_EQ(changes, c.to == c.from ? 0 : 1);
+        EXPECT_EQ(writtenByProgram, 0) << "moved by the user";
         EXPECT_EQ(scrolls, 0);
     }
 }
