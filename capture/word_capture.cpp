@@ -9,16 +9,17 @@
 namespace lusaflex::capture {
 namespace {
 
-constexpr std::int32_t kGestureKeyState = platform::MK_CONTROL | platform::MK_RBUTTON;
 constexpr char kCopyChar = 99;  // "c"
 
 using platform::Attempt;
+using platform::Held;
+using platform::Pressed;
 
 }  // namespace
 
-bool IsCaptureGesture(std::int32_t message, std::int32_t keyState) {
-    return keyState == kGestureKeyState &&
-           (message == platform::WM_RBUTTONDOWN || message == platform::WM_KEYDOWN);
+bool IsCaptureGesture(const platform::InputPress& press) {
+    return press.held == (Held::Control | Held::RightButton) &&
+           (press.pressed == Pressed::RightButton || press.pressed == Pressed::Key);
 }
 
 WordCapture::WordCapture(const platform::MainWindowControls& controls,
@@ -26,9 +27,8 @@ WordCapture::WordCapture(const platform::MainWindowControls& controls,
                          std::function<void()> lookUpVerb)
     : controls_(controls), services_(services), state_(state), lookUpVerb_(std::move(lookUpVerb)) {}
 
-void WordCapture::hook20001_InputMessage(std::int32_t, std::int32_t message, std::int32_t keyState,
-                                         std::int32_t) {
-    if (!IsCaptureGesture(message, keyState)) {
+void WordCapture::hook20001_InputMessage(const platform::InputPress& press) {
+    if (!IsCaptureGesture(press)) {
         CaptureBusy = 0;
         return;
     }

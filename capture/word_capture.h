@@ -19,8 +19,9 @@ inline constexpr std::string_view kHookPrompt =
     "Certas configurações e anti-virus não permitem atalho.\r\n"
     "[SIM]-ativa  [NÃO]-desativa";
 
-// CTRL held with the right button and no other button or SHIFT, on a press.
-bool IsCaptureGesture(std::int32_t message, std::int32_t keyState);
+// A press of the right button (or a key) with CTRL and that button held,
+// and no other button or SHIFT.
+bool IsCaptureGesture(const platform::InputPress& press);
 
 class WordCapture {
   public:
@@ -28,8 +29,7 @@ class WordCapture {
     WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
                 CaptureState& state, std::function<void()> lookUpVerb);
 
-    void hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                std::int32_t d);
+    void hook20001_InputMessage(const platform::InputPress& press);
     // Every 200 ms: takes a captured word off the clipboard once it is there.
     void Timer1_Timer();
     // The "Teclas de Atalho" prompt: Yes starts the hook afresh, No stops it.

@@ -3,6 +3,7 @@
 // calls, on its one UI thread, once per event and in order.
 #include <cstdint>
 
+#include "platform/input_hook.h"
 #include "platform/units.h"
 
 namespace lusaflex::platform {
@@ -36,8 +37,7 @@ public:
     virtual void VScroll1_Scroll() = 0;
     virtual void Timer1_Timer() = 0;
 
-    virtual void hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                        std::int32_t d) = 0;
+    virtual void hook20001_InputMessage(const InputPress& press) = 0;
     virtual void Icone1_TrayActivate() = 0;
     virtual void Icone1_TrayMenu() = 0;
 

@@ -1,18 +1,32 @@
 #pragma once
-// The input-hook control (hook20001): reports mouse presses made anywhere on the
-// desktop as hook20001_InputMessage(unused, message, keyState, unused), with the
-// Windows message number and MK_ key-state flags.
+// The input-hook control (hook20001): reports every mouse press made anywhere
+// on the desktop while it runs, with the keys and buttons held at that moment.
 #include <cstdint>
 
 namespace lusaflex::platform {
 
-inline constexpr std::int32_t WM_KEYDOWN = 0x0100;
-inline constexpr std::int32_t WM_RBUTTONDOWN = 0x0204;
-inline constexpr std::int32_t MK_LBUTTON = 0x0001;
-inline constexpr std::int32_t MK_RBUTTON = 0x0002;
-inline constexpr std::int32_t MK_SHIFT = 0x0004;
-inline constexpr std::int32_t MK_CONTROL = 0x0008;
-inline constexpr std::int32_t MK_MBUTTON = 0x0010;
+enum class Pressed : std::uint8_t { LeftButton, RightButton, MiddleButton, Key };
+
+// A set: what is down once the press is made, the pressed button included.
+enum class Held : std::uint8_t {
+    Nothing = 0,
+    Control = 1 << 0,
+    Shift = 1 << 1,
+    LeftButton = 1 << 2,
+    RightButton = 1 << 3,
+    MiddleButton = 1 << 4,
+};
+
+constexpr Held operator|(Held a, Held b) {
+    return static_cast<Held>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr Held& operator|=(Held& a, Held b) { return a = a | b; }
+
+struct InputPress {
+    Pressed pressed;
+    Held held;
+    bool operator==(const InputPress&) const = default;
+};
 
 class InputHook {
 public:
@@ -21,9 +35,9 @@ public:
     InputHook& operator=(const InputHook&) = delete;
     virtual ~InputHook() = default;
 
-    // From now on every press anywhere raises InputMessage.
+    // From now on every press anywhere is reported.
     virtual void StartHook() = 0;
-    // No InputMessage any more; harmless when the hook is not running.
+    // No report any more; harmless when the hook is not running.
     virtual void StopHook() = 0;
     // Keeps the press being reported (and its release) from the application
     // under the pointer. Called first when a press is taken as a capture gesture.

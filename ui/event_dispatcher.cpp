@@ -175,10 +175,9 @@ void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t
     });
 }
 
-void EventDispatcher::InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                   std::int32_t d) {
+void EventDispatcher::InputMessage(const platform::InputPress& press) {
     Run(Origin::Outside, "hook20001_InputMessage",
-        [&](Form1Events& f) { f.hook20001_InputMessage(a, message, keyState, d); });
+        [&](Form1Events& f) { f.hook20001_InputMessage(press); });
 }
 
 void EventDispatcher::TrayActivate() {

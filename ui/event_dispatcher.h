@@ -67,7 +67,7 @@ class EventDispatcher {
     void Tick();
     // A chosen menu item, by designer name, with its index when it has one.
     void MenuItem(std::string_view item, std::optional<std::int16_t> index);
-    void InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState, std::int32_t d);
+    void InputMessage(const platform::InputPress& press);
     void TrayActivate();
     void TrayMenu();
 

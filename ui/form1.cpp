@@ -313,9 +313,8 @@ void Form1::VScroll1_Scroll() { ScrollPane(); }
 
 void Form1::Timer1_Timer() { capture_.Timer1_Timer(); }
 
-void Form1::hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                   std::int32_t d) {
-    capture_.hook20001_InputMessage(a, message, keyState, d);
+void Form1::hook20001_InputMessage(const platform::InputPress& press) {
+    capture_.hook20001_InputMessage(press);
 }
 
 void Form1::Icone1_TrayActivate() {

@@ -49,8 +49,7 @@ class Form1 final : public platform::Form1Events {
     void VScroll1_Scroll() override;
     void Timer1_Timer() override;
 
-    void hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                std::int32_t d) override;
+    void hook20001_InputMessage(const platform::InputPress& press) override;
     void Icone1_TrayActivate() override;
     void Icone1_TrayMenu() override;
 

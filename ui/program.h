@@ -29,8 +29,8 @@
 //   VScroll1_Scroll      repeatedly while the thumb is dragged.
 //   Timer1_Timer         every 200 ms from Form1's creation to the end,
 //                        whether Form1 is shown or hidden.
-//   hook20001_InputMessage  each press the input hook reports while started:
-//                        (0, WM_RBUTTONDOWN or WM_KEYDOWN, MK_ flags, 0).
+//   hook20001_InputMessage  each press the input hook reports while started,
+//                        with what was pressed and what is held.
 //   Icone1_TrayActivate  the tray icon's activation (left click).
 //   Icone1_TrayMenu      the tray icon's menu request (right click).
 //   <item>_Click         a chosen menu item, from inside Form::PopupMenu,

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     qt::TrayIconQt tray(icon);
 
     std::unique_ptr<qt::Form1Wiring> wiring;
-    qt::InputHookX11 hook(*x11, [&wiring](std::int32_t message, std::int32_t keyState) {
-        if (wiring) wiring->InputMessage(message, keyState);
+    qt::InputHookX11 hook(*x11, [&wiring](const lusaflex::platform::InputPress& press) {
+        if (wiring) wiring->InputMessage(press);
     });
     qt::SyntheticInputX11 input(*x11, &hook);
     window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });

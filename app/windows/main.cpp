@@ -57,8 +57,7 @@ int Run() {
                                       screen, dialogs, launcher,  windows};
     ui::Program program(controls, services);
 
-    hook.onInputMessage = [&](std::int32_t a, std::int32_t message, std::int32_t keyState,
-                              std::int32_t d) { dispatcher.InputMessage(a, message, keyState, d); };
+    hook.onPress = [&](const platform::InputPress& press) { dispatcher.InputMessage(press); };
     hook.onInjected = [&] { playback.Seen(); };
     tray.onActivate = [&] { dispatcher.TrayActivate(); };
     tray.onMenu = [&] { dispatcher.TrayMenu(); };

@@ -10,35 +10,42 @@
 namespace lusaflex::capture::testing {
 namespace {
 
-using platform::MK_CONTROL;
-using platform::MK_LBUTTON;
-using platform::MK_MBUTTON;
-using platform::MK_RBUTTON;
-using platform::MK_SHIFT;
-using platform::WM_KEYDOWN;
-using platform::WM_RBUTTONDOWN;
+using platform::Held;
+using platform::InputPress;
+using platform::Pressed;
+using platform::fake::kCaptureGesture;
 using Calls = std::vector<std::string>;
+
+constexpr Held kCtrlRight = Held::Control | Held::RightButton;
 
 struct GestureCase {
     const char* what;
-    std::int32_t message;
-    std::int32_t keyState;
+    InputPress press;
     bool accepted;
 };
 
+// Hostile values too: a press of nothing known, and every bit of the set.
 const GestureCase kGestures[] = {
-    {"CTRL + right press", WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, true},
-    {"CTRL + right, reported as a key press", WM_KEYDOWN, MK_CONTROL | MK_RBUTTON, true},
-    {"CTRL + SHIFT + right (14)", WM_RBUTTONDOWN, MK_CONTROL | MK_SHIFT | MK_RBUTTON, false},
-    {"plain right press (2)", WM_RBUTTONDOWN, MK_RBUTTON, false},
-    {"CTRL + left press (9)", 0x0201, MK_CONTROL | MK_LBUTTON, false},
-    {"CTRL + right with the middle button held", WM_RBUTTONDOWN,
-     MK_CONTROL | MK_RBUTTON | MK_MBUTTON, false},
-    {"CTRL + right with the left button held", WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON | MK_LBUTTON,
+    {"CTRL + right press", {Pressed::RightButton, kCtrlRight}, true},
+    {"CTRL + right, reported as a key press", {Pressed::Key, kCtrlRight}, true},
+    {"CTRL + SHIFT + right", {Pressed::RightButton, kCtrlRight | Held::Shift}, false},
+    {"plain right press", {Pressed::RightButton, Held::RightButton}, false},
+    {"CTRL + left press", {Pressed::LeftButton, Held::Control | Held::LeftButton}, false},
+    {"CTRL + right with the middle button held",
+     {Pressed::RightButton, kCtrlRight | Held::MiddleButton},
      false},
-    {"right release with CTRL", 0x0205, MK_CONTROL | MK_RBUTTON, false},
-    {"mouse move with CTRL + right", 0x0200, MK_CONTROL | MK_RBUTTON, false},
-    {"CTRL + right double click", 0x0206, MK_CONTROL | MK_RBUTTON, false},
+    {"CTRL + right with the left button held",
+     {Pressed::RightButton, kCtrlRight | Held::LeftButton},
+     false},
+    {"middle press with CTRL and the right button held",
+     {Pressed::MiddleButton, kCtrlRight},
+     false},
+    {"left press with CTRL and the right button held", {Pressed::LeftButton, kCtrlRight}, false},
+    {"right press with CTRL but the button not counted held",
+     {Pressed::RightButton, Held::Control},
+     false},
+    {"a press of something unknown", {static_cast<Pressed>(0xFF), kCtrlRight}, false},
+    {"every bit held", {Pressed::RightButton, static_cast<Held>(0xFF)}, false},
 };
 
 TEST_F(CaptureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
@@ -46,7 +53,7 @@ TEST_F(CaptureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
         SCOPED_TRACE(c.what);
         ClearLog();
         capture.CaptureBusy = 1;  // as a failed sequence leaves it
-        capture.hook20001_InputMessage(0, c.message, c.keyState, 0);
+        capture.hook20001_InputMessage(c.press);
         if (c.accepted) {
             ASSERT_FALSE(calls().empty());
             EXPECT_EQ(calls().front(), "hook20001.TakeEvent");
@@ -67,7 +74,7 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     desktop.Text1.SetText("antes");
     ClearLog();
 
-    capture.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(kCaptureGesture);
 
     // Scan codes of the US layout: CTRL 29, SHIFT 42, LEFT 75, RIGHT 77, "c" 46.
     const Calls expected = {
@@ -123,7 +130,7 @@ TEST_F(CaptureTest, CopyKeyIsTheLayoutsCKeyWhereverItLies) {
     desktop.windows.scanCodes[0x43] = 0x2E;  // must not be used for the copy key
     ClearLog();
 
-    capture.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(kCaptureGesture);
 
     const auto& log = desktop.log;
     EXPECT_EQ(log.Count("OemKeyScan(135)"), 1) << "the OEM character goes in unsigned";
@@ -154,7 +161,7 @@ TEST_F(CaptureTest, ScanCodesAreLookedUpAfreshForEveryTransition) {
                                     services.launcher, windows};
     WordCapture counting(desktop.controls(), withCounting, state, [] {});
 
-    counting.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+    counting.hook20001_InputMessage(kCaptureGesture);
 
     std::vector<int> scans;
     for (const auto& call : desktop.log.Matching("keybd_event(")) {
@@ -204,7 +211,7 @@ TEST_F(CaptureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
     desktop.clipboard.text = "kept";
     ClearLog();
 
-    capture.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(kCaptureGesture);
 
     const Calls expected = {"hook20001.TakeEvent", "WindowClassUnderPointer", "Dialogs.Beep"};
     EXPECT_EQ(calls(), expected);
@@ -261,7 +268,7 @@ TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
         WordCapture w(d.controls(), d.services(), s, [] {});
         c.breakIt(d);
 
-        w.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+        w.hook20001_InputMessage(kCaptureGesture);
 
         const auto& log = d.log.calls();
         const int failed = d.log.IndexOf(c.failingCall);
@@ -280,7 +287,7 @@ TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
 TEST_F(CaptureTest, FailureBeforeTheBusyFlagIsSetLeavesItAtZero) {
     // TakeEvent is the first step; it fails before CaptureBusy becomes 1.
     desktop.hook20001.FailOn("TakeEvent");
-    capture.hook20001_InputMessage(0, WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(kCaptureGesture);
     EXPECT_EQ(capture.CaptureBusy, 0);
 }
 

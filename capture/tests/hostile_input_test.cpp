@@ -29,7 +29,7 @@ std::vector<std::string> HostileClipboards() {
 TEST_F(CaptureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
     for (const std::string& text : HostileClipboards()) {
         SCOPED_TRACE(text.substr(0, 16));
-        capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+        capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
         ASSERT_EQ(state.CapturePending, 1);
         desktop.clipboard.text = text;
         ClearLog();
@@ -67,13 +67,17 @@ class Flood {
     }
 
     void Press(std::mt19937& random) {
-        static const std::int32_t states[] = {platform::MK_CONTROL | platform::MK_RBUTTON, 0, platform::MK_RBUTTON,
-                                              platform::MK_CONTROL | platform::MK_RBUTTON | platform::MK_SHIFT, -1};
-        static const std::int32_t messages[] = {platform::WM_RBUTTONDOWN, platform::WM_KEYDOWN, 0x0201, -1};
-        const std::int32_t keyState = states[random() % std::size(states)];
-        const std::int32_t message = messages[random() % std::size(messages)];
-        c_.hook20001_InputMessage(static_cast<std::int32_t>(random()), message, keyState, -1);
-        if (!IsCaptureGesture(message, keyState)) {
+        using platform::Held;
+        using platform::Pressed;
+        static const Held held[] = {
+            Held::Control | Held::RightButton, Held::Nothing, Held::RightButton,
+            Held::Control | Held::RightButton | Held::Shift, static_cast<Held>(0xFF)};
+        static const Pressed pressed[] = {Pressed::RightButton, Pressed::Key, Pressed::LeftButton,
+                                          static_cast<Pressed>(0xFF)};
+        const platform::InputPress press{pressed[random() % std::size(pressed)],
+                                         held[random() % std::size(held)]};
+        c_.hook20001_InputMessage(press);
+        if (!IsCaptureGesture(press)) {
             busy_ = 0;
         } else if (takeFails_) {
             // Nothing was done yet: both flags as they were.
@@ -130,7 +134,7 @@ TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
     // Everything healed: one more gesture and tick capture normally.
     for (const char* method : {"TakeEvent", "StopHook"}) desktop.hook20001.Heal(method);
     for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
-    capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fizemos ";
     capture.Timer1_Timer();
     EXPECT_EQ(desktop.Text1.Text(), "fizemos ");

@@ -99,8 +99,7 @@ TEST(PickUp, IdleTicksDoNotTouchTheClipboard) {
 }
 
 TEST_F(CaptureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
-    capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
-                                   platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
     capture.Timer1_Timer();
     capture.Timer1_Timer();
     EXPECT_EQ(state.CapturePending, 1) << "still waiting, with no time limit";
@@ -122,14 +121,13 @@ TEST_F(CaptureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
 TEST_F(CaptureTest, AfterAFailedSequenceThePickUpStaysIdleUntilTheNextReport) {
     state.CapturePending = 1;
     desktop.clipboard.FailOn("Clear", 1);
-    capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
-                                   platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fazer";
     capture.Timer1_Timer();
     EXPECT_EQ(desktop.Text1.Text(), "") << "busy after the failure";
 
     // Any later report resets the busy flag; a non-gesture one is enough.
-    capture.hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_RBUTTON, 0);
+    capture.hook20001_InputMessage({platform::Pressed::RightButton, platform::Held::RightButton});
     capture.Timer1_Timer();
     EXPECT_EQ(desktop.Text1.Text(), "fazer");
 }

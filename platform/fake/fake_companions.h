@@ -6,6 +6,10 @@
 
 namespace lusaflex::platform::fake {
 
+// The capture gesture as a hook reports it: a right press with CTRL held.
+inline constexpr InputPress kCaptureGesture{Pressed::RightButton,
+                                            Held::Control | Held::RightButton};
+
 class FakeInputHook : public InputHook, public Recorder {
   public:
     explicit FakeInputHook(CallLog& log) : Recorder(log, "hook20001") {}

@@ -43,8 +43,8 @@ Form1Wiring::Form1Wiring(MainWindowQt& window, TrayIconQt& tray, ui::EventDispat
     });
 }
 
-void Form1Wiring::InputMessage(std::int32_t message, std::int32_t keyState) {
-    dispatcher_.InputMessage(0, message, keyState, 0);
+void Form1Wiring::InputMessage(const platform::InputPress& press) {
+    dispatcher_.InputMessage(press);
 }
 
 }  // namespace lusaflex::platform::qt

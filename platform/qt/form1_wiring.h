@@ -12,7 +12,7 @@ class Form1Wiring {
     Form1Wiring(MainWindowQt& window, TrayIconQt& tray, ui::EventDispatcher& dispatcher);
 
     // A press reported by the input hook.
-    void InputMessage(std::int32_t message, std::int32_t keyState);
+    void InputMessage(const platform::InputPress& press);
 
   private:
     ui::EventDispatcher& dispatcher_;

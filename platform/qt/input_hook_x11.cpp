@@ -30,9 +30,8 @@ unsigned int ModifierOfKey(Display* display, KeySym keysym) {
 
 }  // namespace
 
-InputHookX11::InputHookX11(X11Connection& x11,
-                           std::function<void(std::int32_t, std::int32_t)> onInput)
-    : x11_(x11), onInput_(std::move(onInput)) {
+InputHookX11::InputHookX11(X11Connection& x11, std::function<void(const InputPress&)> onPress)
+    : x11_(x11), onPress_(std::move(onPress)) {
     x11_.SetEventHandler([this](const XEvent& event) { OnEvent(event); });
     releaseGuard_.setSingleShot(true);
     releaseGuard_.setInterval(kReleaseGuardMs);
@@ -91,14 +90,15 @@ void InputHookX11::TakeEvent() {
     if (inPress_) taken_ = true;
 }
 
-std::int32_t InputHookX11::KeyState(unsigned int state, unsigned int button) {
-    std::int32_t flags = 0;
-    if (state & ControlMask) flags |= MK_CONTROL;
-    if (state & ShiftMask) flags |= MK_SHIFT;
-    if ((state & Button1Mask) || button == Button1) flags |= MK_LBUTTON;
-    if ((state & Button2Mask) || button == Button2) flags |= MK_MBUTTON;
-    if ((state & Button3Mask) || button == Button3) flags |= MK_RBUTTON;
-    return flags;
+Held InputHookX11::HeldAt(unsigned int state, unsigned int button) {
+    // The state is the one before the press: the pressed button is added.
+    Held held = Held::Nothing;
+    if (state & ControlMask) held |= Held::Control;
+    if (state & ShiftMask) held |= Held::Shift;
+    if ((state & Button1Mask) || button == Button1) held |= Held::LeftButton;
+    if ((state & Button2Mask) || button == Button2) held |= Held::MiddleButton;
+    if ((state & Button3Mask) || button == Button3) held |= Held::RightButton;
+    return held;
 }
 
 void InputHookX11::OnEvent(const XEvent& event) {
@@ -111,7 +111,7 @@ void InputHookX11::OnEvent(const XEvent& event) {
         }
         inPress_ = true;
         taken_ = false;
-        onInput_(WM_RBUTTONDOWN, KeyState(event.xbutton.state, event.xbutton.button));
+        onPress_({Pressed::RightButton, HeldAt(event.xbutton.state, event.xbutton.button)});
         inPress_ = false;
         if (taken_) {
             // The grab lasts until the release, which then reaches us too.

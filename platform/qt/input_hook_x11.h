@@ -18,8 +18,8 @@ namespace lusaflex::platform::qt {
 
 class InputHookX11 final : public InputHook {
 public:
-    // onInput: (message, keyState) of a press, e.g. WM_RBUTTONDOWN with MK_ flags.
-    InputHookX11(X11Connection& x11, std::function<void(std::int32_t, std::int32_t)> onInput);
+    // onPress: every press of the gesture's button the grab reports.
+    InputHookX11(X11Connection& x11, std::function<void(const InputPress&)> onPress);
     ~InputHookX11() override;
 
     void StartHook() override;
@@ -32,8 +32,8 @@ public:
     // Runs once the taken press has been released (at once when none is held).
     void WhenReleased(std::function<void()> then);
 
-    // The MK_ key-state flags of a press of `button` with X modifier `state`.
-    static std::int32_t KeyState(unsigned int state, unsigned int button);
+    // What is held at a press of X button `button` with the event's `state`.
+    static Held HeldAt(unsigned int state, unsigned int button);
 
 private:
     void OnEvent(const union _XEvent& event);
@@ -41,7 +41,7 @@ private:
     std::vector<unsigned int> ModifierVariants() const;
 
     X11Connection& x11_;
-    std::function<void(std::int32_t, std::int32_t)> onInput_;
+    std::function<void(const InputPress&)> onPress_;
     bool running_ = false;
     bool inPress_ = false;
     bool taken_ = false;

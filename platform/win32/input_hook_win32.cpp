@@ -101,8 +101,8 @@ bool InputHookWin32::OnMouse(WPARAM message, const MSLLHOOKSTRUCT& event) {
 void InputHookWin32::Report(std::uint32_t message, std::int32_t keyState, bool held) {
     taken_ = false;
     // Stopped since the press: no one is told, and a held press is played again.
-    if (!stopping_ && onInputMessage) {
-        onInputMessage(0, static_cast<std::int32_t>(message), keyState, 0);
+    if (!stopping_ && onPress) {
+        if (const auto press = ReportedPress(message, keyState)) onPress(*press);
     }
     if (!held) return;
     switch (tracker_.Decide(taken_)) {

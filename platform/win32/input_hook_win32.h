@@ -1,8 +1,8 @@
 #pragma once
 // The input-hook control: a low-level mouse hook that reports every button
-// press on the desktop with its message number and MK_ key-state flags, and a
-// low-level keyboard hook that keeps those flags' CTRL and SHIFT right (the
-// asynchronous key state misses CTRL while our own window has the focus).
+// press on the desktop with the keys and buttons held, and a low-level
+// keyboard hook that keeps CTRL and SHIFT among them right (the asynchronous
+// key state misses CTRL while our own window has the focus).
 // Reports reach the handler through the message loop, after the hook has
 // returned: a hook must answer at once, and the handler may wait (for the
 // clipboard). A press that may be a gesture is held back meanwhile.
@@ -23,8 +23,8 @@ class InputHookWin32 final : public platform::InputHook, private MessageTarget {
     InputHookWin32(const InputHookWin32&) = delete;
     InputHookWin32& operator=(const InputHookWin32&) = delete;
 
-    // (unused, message, keyState, unused), for every press the user makes.
-    std::function<void(std::int32_t, std::int32_t, std::int32_t, std::int32_t)> onInputMessage;
+    // Every press the user makes.
+    std::function<void(const platform::InputPress&)> onPress;
     // A synthetic key or button transition has gone by the hooks.
     std::function<void()> onInjected;
 

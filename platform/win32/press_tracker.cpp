@@ -89,4 +89,30 @@ std::int32_t PressTracker::KeyState() const {
     return state;
 }
 
+std::optional<platform::InputPress> ReportedPress(std::uint32_t message, std::int32_t keyState) {
+    using platform::Held;
+    using platform::Pressed;
+    Pressed pressed;
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            pressed = Pressed::LeftButton;
+            break;
+        case WM_RBUTTONDOWN:
+            pressed = Pressed::RightButton;
+            break;
+        case WM_MBUTTONDOWN:
+            pressed = Pressed::MiddleButton;
+            break;
+        default:
+            return std::nullopt;
+    }
+    Held held = Held::Nothing;
+    if (keyState & MK_CONTROL) held |= Held::Control;
+    if (keyState & MK_SHIFT) held |= Held::Shift;
+    if (keyState & MK_LBUTTON) held |= Held::LeftButton;
+    if (keyState & MK_RBUTTON) held |= Held::RightButton;
+    if (keyState & MK_MBUTTON) held |= Held::MiddleButton;
+    return platform::InputPress{pressed, held};
+}
+
 }  // namespace lusaflex::win32

@@ -6,6 +6,9 @@
 // after the hook has returned, has said whether it takes it; a taken press is
 // kept away with its release, any other is played again.
 #include <cstdint>
+#include <optional>
+
+#include "platform/input_hook.h"
 
 namespace lusaflex::win32 {
 
@@ -36,5 +39,9 @@ private:
     bool heldReleased_ = false;
     std::uint32_t keepRelease_ = 0;
 };
+
+// The press a reported button message (WM_xBUTTONDOWN) stands for, with the
+// MK_ flags held at it; nothing for any other message.
+std::optional<platform::InputPress> ReportedPress(std::uint32_t message, std::int32_t keyState);
 
 }  // namespace lusaflex::win32

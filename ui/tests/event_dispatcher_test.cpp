@@ -51,8 +51,12 @@ const std::vector<Event>& OutsideEvents() {
          "Form_Resize"},
         {"timer tick", [](EventDispatcher& d) { d.Tick(); }, "Timer1_Timer"},
         {"menu item chosen", [](EventDispatcher& d) { d.MenuItem("atal", 4); }, "atal_Click(4)"},
-        {"hook press", [](EventDispatcher& d) { d.InputMessage(0, 0x0204, 0x000A, 0); },
-         "hook20001_InputMessage(0,516,10,0)"},
+        {"hook press",
+         [](EventDispatcher& d) {
+             d.InputMessage({platform::Pressed::RightButton,
+                             platform::Held::Control | platform::Held::RightButton});
+         },
+         "hook20001_InputMessage(1,9)"},
         {"tray icon clicked", [](EventDispatcher& d) { d.TrayActivate(); }, "Icone1_TrayActivate"},
         {"tray menu asked for", [](EventDispatcher& d) { d.TrayMenu(); }, "Icone1_TrayMenu"},
     };

@@ -63,8 +63,7 @@ class HostileInputTest : public ::testing::Test {
         return Pane();
     }
     std::string Captured(const std::string& text) {
-        program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
-                                                platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+        program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
         desktop.clipboard.text = text;
         program.events().Timer1_Timer();
         return Pane();
@@ -164,18 +163,22 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
 TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsive) {
     Start();
     const std::vector<Hostile> texts = HostileTexts();
-    const std::int32_t states[] = {0, platform::MK_CONTROL | platform::MK_RBUTTON, platform::MK_RBUTTON,
-                                   platform::MK_CONTROL | platform::MK_RBUTTON | platform::MK_SHIFT,
-                                   platform::MK_CONTROL | platform::MK_LBUTTON, -1};
-    const std::int32_t messages[] = {platform::WM_RBUTTONDOWN, platform::WM_KEYDOWN, 0x0201, 0, -1};
+    using platform::Held;
+    using platform::Pressed;
+    const Held held[] = {Held::Nothing,
+                         Held::Control | Held::RightButton,
+                         Held::RightButton,
+                         Held::Control | Held::RightButton | Held::Shift,
+                         Held::Control | Held::LeftButton,
+                         static_cast<Held>(0xFF)};
+    const Pressed pressed[] = {Pressed::RightButton, Pressed::Key, Pressed::LeftButton,
+                               Pressed::MiddleButton, static_cast<Pressed>(0xFF)};
     std::mt19937 random(20261212);
     for (int step = 0; step < 5000; ++step) {
         switch (random() % 5) {
             case 0:
-                program.events().hook20001_InputMessage(static_cast<std::int32_t>(random()),
-                                                        messages[random() % std::size(messages)],
-                                                        states[random() % std::size(states)],
-                                                        static_cast<std::int32_t>(random()));
+                program.events().hook20001_InputMessage(
+                    {pressed[random() % std::size(pressed)], held[random() % std::size(held)]});
                 break;
             case 1:
                 // Small texts only: a flood of megabytes would test the fakes' log, not the program.
@@ -207,7 +210,7 @@ TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgr
     EXPECT_TRUE(desktop.form.visible);
 
     // A gesture whose every step fails: stopped hook (itself failing), beep.
-    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN, platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
     EXPECT_EQ(desktop.log.Count("Dialogs.Beep"), 1);
     program.events().Timer1_Timer();
     program.events().Icone1_TrayActivate();

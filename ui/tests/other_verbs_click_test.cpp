@@ -116,8 +116,7 @@ TEST_F(OtherVerbsClickTest, EveryNewLookupStartsOverAndAVerbOfItsOwnHasNoLine) {
     program.events().Picture3_Click();
     EXPECT_EQ(Pane(), kSer);
     Clicked(kLineTop + 100);
-    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
-                                            platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "Fui ";
     program.events().Timer1_Timer();
     EXPECT_EQ(Pane(), kSer);

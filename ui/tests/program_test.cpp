@@ -51,8 +51,7 @@ TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
 
 TEST_F(ProgramTest, CapturedWordIsLookedUpAtTheNextTick) {
     program.events().Form_Load();
-    program.events().hook20001_InputMessage(0, platform::WM_RBUTTONDOWN,
-                                            platform::MK_CONTROL | platform::MK_RBUTTON, 0);
+    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fazer ";  // what the other application copied
     program.events().Timer1_Timer();
     EXPECT_EQ(desktop.Text1.Text(), "fazer ");

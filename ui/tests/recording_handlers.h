@@ -70,9 +70,10 @@ class Recorder final : public platform::Form1Events {
     LUSAFLEX_PLAIN(Icone1_TrayMenu)
     LUSAFLEX_PLAIN(shortcurt_Click)
 #undef LUSAFLEX_PLAIN
-    void hook20001_InputMessage(std::int32_t a, std::int32_t message, std::int32_t keyState,
-                                std::int32_t d) override {
-        Record(Call("hook20001_InputMessage", a, message, keyState, d));
+    // What was pressed and the set held, as numbers.
+    void hook20001_InputMessage(const platform::InputPress& press) override {
+        Record(Call("hook20001_InputMessage", static_cast<int>(press.pressed),
+                    static_cast<int>(press.held)));
     }
 #define LUSAFLEX_INDEXED(handler) \
     void handler(std::int16_t index) override { Record(Call(#handler, index)); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win32/win32_api.h"
@@ -113,6 +115,47 @@ TEST(PressTracker, ResetTakesTheKeysHeldWhenTheHookStarts) {
     tracker.Reset(false, false, false, true, false);
     EXPECT_FALSE(tracker.AwaitsRelease());
     EXPECT_EQ(tracker.OnButton(WM_RBUTTONUP, false), Verdict::Pass);
+}
+
+TEST(PressTracker, ReleasesMovesAndDoubleClicksWithCtrlAndTheRightButtonAreNeverReported) {
+    // Only a press can be a gesture; whatever else comes with the same keys
+    // held goes on to the application without a report.
+    const std::uint32_t others[] = {WM_RBUTTONUP, WM_MOUSEMOVE, WM_RBUTTONDBLCLK};
+    for (const std::uint32_t message : others) {
+        SCOPED_TRACE(message);
+        PressTracker tracker;
+        tracker.Reset(true, false, false, true, false);
+        EXPECT_EQ(tracker.OnButton(message, false), Verdict::Pass);
+        EXPECT_FALSE(tracker.AwaitsRelease());
+    }
+}
+
+TEST(ReportedPress, ButtonPressesBecomeTheCoresPressesWithWhatIsHeld) {
+    using platform::Held;
+    using platform::InputPress;
+    using platform::Pressed;
+    struct Row {
+        std::uint32_t message;
+        std::int32_t keyState;
+        std::optional<InputPress> press;
+    };
+    const Row rows[] = {
+        {WM_RBUTTONDOWN, MK_CONTROL | MK_RBUTTON,
+         InputPress{Pressed::RightButton, Held::Control | Held::RightButton}},
+        {WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON,
+         InputPress{Pressed::LeftButton, Held::Shift | Held::LeftButton}},
+        {WM_MBUTTONDOWN, MK_CONTROL | MK_SHIFT | MK_LBUTTON | MK_RBUTTON | MK_MBUTTON,
+         InputPress{Pressed::MiddleButton, Held::Control | Held::Shift | Held::LeftButton |
+                                               Held::RightButton | Held::MiddleButton}},
+        {WM_RBUTTONDOWN, 0, InputPress{Pressed::RightButton, Held::Nothing}},
+        {WM_RBUTTONUP, MK_CONTROL, std::nullopt},
+        {WM_MOUSEMOVE, MK_CONTROL | MK_RBUTTON, std::nullopt},
+        {WM_RBUTTONDBLCLK, MK_CONTROL | MK_RBUTTON, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.message) + " " + std::to_string(row.keyState));
+        EXPECT_EQ(ReportedPress(row.message, row.keyState), row.press);
+    }
 }
 
 }  // namespace
