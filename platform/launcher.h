@@ -1,11 +1,9 @@
 #pragma once
-// The document launcher (Shell "start.exe FILE") and the desktop shortcut maker.
-#include <cstdint>
+// Documents opened the way the desktop opens them, and the program's shortcut
+// on the desktop.
 #include <string_view>
 
 namespace lusaflex::platform {
-
-inline constexpr std::int16_t vbHide = 0;
 
 class Launcher {
 public:
@@ -14,13 +12,12 @@ public:
     Launcher& operator=(const Launcher&) = delete;
     virtual ~Launcher() = default;
 
-    // Starts a command line (one string) with a window style; returns a task id.
-    virtual double Shell(std::string_view commandLine, std::int16_t windowStyle) = 0;
-    // Makes a shortcut named linkName in folder (relative to the program's
-    // directory on Windows: "..\..\Desktop" means the user's desktop).
-    virtual std::int32_t fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                          std::string_view targetPath,
-                                          std::string_view arguments) = 0;
+    // fileName lies in the program's directory ("lsfhelp.htm"). Throws
+    // PlatformError when nothing could be started to open it.
+    virtual void OpenDocument(std::string_view fileName) = 0;
+    // Makes, or replaces, a shortcut called name on the user's desktop that
+    // starts this program; false when it could not be made.
+    virtual bool CreateDesktopShortcut(std::string_view name) = 0;
 };
 
 }  // namespace lusaflex::platform

@@ -333,24 +333,23 @@ void Form1::atal_Click(std::int16_t index) {
     Abandoning([&] { capture_.atal_Click(index); });
 }
 
-void Form1::OpenHelp(const char* commandLine) {
-    Abandoning([&] { s_.launcher.Shell(commandLine, platform::vbHide); });
+void Form1::OpenHelp(std::string_view fileName) {
+    Abandoning([&] { s_.launcher.OpenDocument(fileName); });
 }
 
-void Form1::informa_Click(std::int16_t) { OpenHelp("start.exe lsfhelp.htm"); }
+void Form1::informa_Click(std::int16_t) { OpenHelp("lsfhelp.htm"); }
 
-void Form1::insthtm_Click(std::int16_t) { OpenHelp("start.exe lsfhelp.htm"); }
+void Form1::insthtm_Click(std::int16_t) { OpenHelp("lsfhelp.htm"); }
 
-void Form1::instxt_Click(std::int16_t) { OpenHelp("start.exe lsfhelp.txt"); }
+void Form1::instxt_Click(std::int16_t) { OpenHelp("lsfhelp.txt"); }
 
 void Form1::shortcurt_Click() {
     Abandoning([&] {
-        const std::string target = s_.app.Path() + "\\" + "Vorlan.exe";
         c_.form.SetMousePointer(platform::kHourglass);
         // The hourglass goes away even when the shortcut cannot be made.
         Skip([&] {
             s_.app.DoEvents();
-            s_.launcher.fCreateShellLink("..\\..\\Desktop", "Lusaflex", target, "");
+            s_.launcher.CreateDesktopShortcut("Lusaflex");
         });
         c_.form.SetMousePointer(platform::kDefaultPointer);
     });

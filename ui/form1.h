@@ -6,6 +6,7 @@
 // class hands their events on.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "capture/word_capture.h"
 #include "engine/dictionary.h"
@@ -74,7 +75,7 @@ class Form1 final : public platform::Form1Events {
     void WaitForNotice(float t0);
     void PrintInstructions();
     void ScrollPane();
-    void OpenHelp(const char* commandLine);
+    void OpenHelp(std::string_view fileName);
 
     platform::MainWindowControls c_;
     platform::Services s_;

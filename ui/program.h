@@ -42,11 +42,10 @@
 //   - TextBox::SetFocus throws PlatformError while Form1 is hidden.
 //   - Application::End ends the program: no handler runs afterwards.
 //   - Any service may throw PlatformError; handlers catch it themselves.
-//   - Paths handed over are built with "\" as in "<dir>\ZEV.ico" and
-//     "<dir>\Vorlan.exe"; a back end whose separator is "/" converts them.
-//     Launcher::Shell receives "start.exe lsfhelp.htm" / "start.exe lsfhelp.txt"
-//     (the file relative to the program's directory, the working directory);
-//     fCreateShellLink receives the folder "..\..\Desktop" for the user's desktop.
+//   - Paths handed over are built with "\" as in "<dir>\ZEV.ico"; a back end
+//     whose separator is "/" converts them. Launcher::OpenDocument receives
+//     "lsfhelp.htm" / "lsfhelp.txt", relative to the program's directory, which
+//     is the working directory.
 //   - WindowsCalls::WindowClassUnderPointer names the top-level window under
 //     the pointer; X11 back ends give res_name and res_class separated by NUL.
 #include <memory>

@@ -68,17 +68,11 @@ std::int16_t FakeDialogs::MsgBox(std::string_view prompt, std::int16_t buttons,
 
 void FakeDialogs::Beep() { Record("Beep"); }
 
-double FakeLauncher::Shell(std::string_view commandLine, std::int16_t windowStyle) {
-    Record("Shell", std::string(commandLine) + "|" + Num(windowStyle));
-    return 1;
-}
+void FakeLauncher::OpenDocument(std::string_view fileName) { Record("OpenDocument", fileName); }
 
-std::int32_t FakeLauncher::fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                            std::string_view targetPath,
-                                            std::string_view arguments) {
-    Record("fCreateShellLink", std::string(folder) + "|" + std::string(linkName) + "|" +
-                                   std::string(targetPath) + "|" + std::string(arguments));
-    return 1;
+bool FakeLauncher::CreateDesktopShortcut(std::string_view name) {
+    Record("CreateDesktopShortcut", name);
+    return true;
 }
 
 }  // namespace lusaflex::platform::fake

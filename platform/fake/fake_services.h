@@ -88,11 +88,9 @@ class FakeLauncher : public Launcher, public Recorder {
   public:
     explicit FakeLauncher(CallLog& log) : Recorder(log, "Launcher") {}
 
-    // Logged as "Launcher.Shell(<command line>|<style>)".
-    double Shell(std::string_view commandLine, std::int16_t windowStyle) override;
-    // Logged as "Launcher.fCreateShellLink(<folder>|<name>|<target>|<arguments>)".
-    std::int32_t fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                  std::string_view targetPath, std::string_view arguments) override;
+    // Logged as "Launcher.OpenDocument(<file>)" and "Launcher.CreateDesktopShortcut(<name>)".
+    void OpenDocument(std::string_view fileName) override;
+    bool CreateDesktopShortcut(std::string_view name) override;
 };
 
 }  // namespace lusaflex::platform::fake

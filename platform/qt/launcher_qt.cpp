@@ -46,29 +46,12 @@ LauncherQt::LauncherQt(QString programDir, QString programFile, QString opener, 
       opener_(std::move(opener)),
       desktopDir_(std::move(desktopDir)) {}
 
-LauncherQt::Command LauncherQt::ParseCommandLine(std::string_view commandLine) const {
-    const QString line = FromUtf8(commandLine).trimmed();
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const QString first = blank < 0 ? line : line.left(blank);
-    if (first.compare(QStringLiteral("start.exe"), Qt::CaseInsensitive) == 0 ||
-        first.compare(QStringLiteral("start"), Qt::CaseInsensitive) == 0) {
-        // The document is the whole rest of the line, blanks included: nothing quotes it.
-        if (blank < 0) throw PlatformError("start.exe: no document named");
-        return {opener_, {LocalPath(line.mid(blank + 1).toStdString())}};
+void LauncherQt::OpenDocument(std::string_view fileName) {
+    // The whole name is one argument, blanks included: nothing quotes it.
+    if (fileName.empty()) throw PlatformError("no document named");
+    if (!QProcess::startDetached(opener_, {LocalPath(fileName)}, programDir_)) {
+        throw PlatformError("cannot start " + opener_.toStdString());
     }
-    QStringList words = QProcess::splitCommand(line);
-    if (words.isEmpty()) throw PlatformError("empty command line");
-    const QString program = words.takeFirst();
-    return {program, words};
-}
-
-double LauncherQt::Shell(std::string_view commandLine, std::int16_t /*windowStyle*/) {
-    const Command command = ParseCommandLine(commandLine);
-    qint64 pid = 0;
-    if (!QProcess::startDetached(command.program, command.arguments, programDir_, &pid)) {
-        throw PlatformError("cannot start " + command.program.toStdString());
-    }
-    return static_cast<double>(pid);
 }
 
 QString LauncherQt::DesktopDir() const {
@@ -83,43 +66,29 @@ QString LauncherQt::DesktopDir() const {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-std::int32_t LauncherQt::fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                           std::string_view targetPath,
-                                           std::string_view arguments) {
-    // A folder ending in "Desktop" ("..\..\Desktop" on Windows) is the user's
-    // desktop wherever it lies; any other folder is relative to the program.
-    const QString folderPath = LocalPath(folder);
-    const QString dir = QFileInfo(folderPath).fileName().compare(QStringLiteral("Desktop"),
-                                                                  Qt::CaseInsensitive) == 0
-                            ? DesktopDir()
-                            : QDir(programDir_).absoluteFilePath(folderPath);
-    if (dir.isEmpty() || !QDir().mkpath(dir)) return 0;
+bool LauncherQt::CreateDesktopShortcut(std::string_view name) {
+    const QString dir = DesktopDir();
+    if (dir.isEmpty() || !QDir().mkpath(dir)) return false;
 
-    // A target named after the Windows program does not exist here: the
-    // shortcut starts the running program instead of pointing nowhere.
-    QString target = LocalPath(targetPath);
-    if (!QFileInfo(target).isFile()) target = programFile_;
     const QString icon = QDir(programDir_).absoluteFilePath(QStringLiteral("ZEV.ico"));
 
-    QString exec = ExecArgument(target);
-    if (!arguments.empty()) exec += QLatin1Char(' ') + FromUtf8(arguments);
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-    entry += QStringLiteral("Name=") + FromUtf8(linkName) + QLatin1Char('\n');
+    entry += QStringLiteral("Name=") + FromUtf8(name) + QLatin1Char('\n');
     entry += QStringLiteral("Comment=Dicionário de conjugação de verbos\n");
-    entry += QStringLiteral("Exec=") + exec + QLatin1Char('\n');
-    entry += QStringLiteral("Path=") + QFileInfo(target).absolutePath() + QLatin1Char('\n');
+    entry += QStringLiteral("Exec=") + ExecArgument(programFile_) + QLatin1Char('\n');
+    entry += QStringLiteral("Path=") + QFileInfo(programFile_).absolutePath() + QLatin1Char('\n');
     if (QFileInfo(icon).isFile()) entry += QStringLiteral("Icon=") + icon + QLatin1Char('\n');
     entry += QStringLiteral("Terminal=false\n");
 
-    QFile file(QDir(dir).absoluteFilePath(FromUtf8(linkName) + QStringLiteral(".desktop")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+    QFile file(QDir(dir).absoluteFilePath(FromUtf8(name) + QStringLiteral(".desktop")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const QByteArray bytes = entry.toUtf8();
-    if (file.write(bytes) != bytes.size()) return 0;
+    if (file.write(bytes) != bytes.size()) return false;
     file.close();
     // Desktops start only launchers their owner may execute.
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser |
                         QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    return 1;
+    return true;
 }
 
 }  // namespace lusaflex::platform::qt

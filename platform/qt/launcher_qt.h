@@ -1,9 +1,7 @@
 #pragma once
-// The document launcher and the desktop shortcut maker: "start.exe FILE"
-// opens FILE with xdg-open, started with an argument vector (no shell) in the
-// program's directory; a shortcut is a .desktop launcher on the desktop.
+// Documents open with xdg-open, started with an argument vector (no shell) in
+// the program's directory; the shortcut is a .desktop launcher on the desktop.
 #include <QString>
-#include <QStringList>
 
 #include "platform/launcher.h"
 
@@ -17,18 +15,9 @@ public:
     LauncherQt(QString programDir, QString programFile, QString opener = QStringLiteral("xdg-open"),
                QString desktopDir = {});
 
-    // Throws PlatformError when the command cannot be started.
-    double Shell(std::string_view commandLine, std::int16_t windowStyle) override;
-    // Returns 1 when the launcher was written, 0 otherwise.
-    std::int32_t fCreateShellLink(std::string_view folder, std::string_view linkName,
-                                  std::string_view targetPath, std::string_view arguments) override;
-
-    // The program and arguments a command line starts.
-    struct Command {
-        QString program;
-        QStringList arguments;
-    };
-    Command ParseCommandLine(std::string_view commandLine) const;
+    void OpenDocument(std::string_view fileName) override;
+    // "<name>.desktop" in the desktop directory, starting programFile.
+    bool CreateDesktopShortcut(std::string_view name) override;
 
 private:
     QString DesktopDir() const;

@@ -18,12 +18,11 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
         Calls expected;
     };
     const Row rows[] = {
-        {"informa", {"Launcher.Shell(start.exe lsfhelp.htm|0)"}},
-        {"insthtm", {"Launcher.Shell(start.exe lsfhelp.htm|0)"}},
-        {"instxt", {"Launcher.Shell(start.exe lsfhelp.txt|0)"}},
+        {"informa", {"Launcher.OpenDocument(lsfhelp.htm)"}},
+        {"insthtm", {"Launcher.OpenDocument(lsfhelp.htm)"}},
+        {"instxt", {"Launcher.OpenDocument(lsfhelp.txt)"}},
         {"shortcurt",
-         {"Form1.MousePointer=11", "App.DoEvents",
-          "Launcher.fCreateShellLink(..\\..\\Desktop|Lusaflex|C:\\Lusaflex\\Vorlan.exe|)",
+         {"Form1.MousePointer=11", "App.DoEvents", "Launcher.CreateDesktopShortcut(Lusaflex)",
           "Form1.MousePointer=0"}},
         {"show",
          {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",
@@ -56,19 +55,9 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
 
 TEST_F(Form1Test, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
     Load();
-    desktop.launcher.FailOn("fCreateShellLink");
+    desktop.launcher.FailOn("CreateDesktopShortcut");
     form.shortcurt_Click();
     EXPECT_EQ(desktop.form.mousePointer, platform::kDefaultPointer);
-}
-
-TEST_F(Form1Test, ShortcutTargetIsVorlanWhateverTheProgramIsCalled) {
-    Load();
-    desktop.app.path = "D:\\Programas\\lusaflex-1.0";
-    form.shortcurt_Click();
-    form.shortcurt_Click();
-    EXPECT_EQ(desktop.log.Count("Launcher.fCreateShellLink(..\\..\\Desktop|Lusaflex|"
-                                "D:\\Programas\\lusaflex-1.0\\Vorlan.exe|)"),
-              2);
 }
 
 TEST_F(Form1Test, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {

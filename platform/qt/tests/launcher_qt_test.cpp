@@ -13,30 +13,7 @@
 namespace lusaflex::platform::qt {
 namespace {
 
-TEST(LauncherQt, CommandLinesStartTheOpenerWithTheDocumentAsOneArgument) {
-    const LauncherQt launcher("/opt/lusaflex", "/opt/lusaflex/lusaflex", "opener");
-    struct Case {
-        const char* line;
-        QString program;
-        QStringList arguments;
-    };
-    const Case cases[] = {
-        {"start.exe lsfhelp.htm", "opener", {"lsfhelp.htm"}},
-        {"start.exe lsfhelp.txt", "opener", {"lsfhelp.txt"}},
-        {"START.EXE ajuda do programa.htm", "opener", {"ajuda do programa.htm"}},  // nothing quotes it
-        {"start.exe docs\\lsfhelp.htm", "opener", {"docs/lsfhelp.htm"}},
-        {"mousepad \"um arquivo.txt\" -q", "mousepad", {"um arquivo.txt", "-q"}},
-    };
-    for (const Case& c : cases) {
-        const auto command = launcher.ParseCommandLine(c.line);
-        EXPECT_EQ(command.program, c.program) << c.line;
-        EXPECT_EQ(command.arguments, c.arguments) << c.line;
-    }
-    EXPECT_THROW(launcher.ParseCommandLine("start.exe"), PlatformError);
-    EXPECT_THROW(launcher.ParseCommandLine("   "), PlatformError);
-}
-
-TEST(LauncherQt, ShellStartsTheOpenerInTheProgramsDirectoryWithoutAShell) {
+TEST(LauncherQt, TheOpenerGetsTheDocumentAsOneArgumentInTheProgramsDirectoryWithoutAShell) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A stand-in opener that writes down where it ran and what it was given.
@@ -49,15 +26,31 @@ TEST(LauncherQt, ShellStartsTheOpenerInTheProgramsDirectoryWithoutAShell) {
     QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
     LauncherQt launcher(dir.path(), dir.filePath("lusaflex"), opener);
 
-    EXPECT_GT(launcher.Shell("start.exe lsfhelp.htm; rm -rf x", vbHide), 0);
-    QFile out(opener + ".out");
-    for (int i = 0; i < 100 && !out.exists(); ++i) QThread::msleep(20);
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(out.readAll()),
-              QDir(dir.path()).canonicalPath() + "\nlsfhelp.htm; rm -rf x\n");
+    struct Case {
+        const char* document;
+        QString argument;
+    };
+    const Case cases[] = {
+        {"lsfhelp.htm", "lsfhelp.htm"},
+        {"lsfhelp.txt", "lsfhelp.txt"},
+        {"ajuda do programa.htm", "ajuda do programa.htm"},  // nothing quotes it
+        {"docs\\lsfhelp.htm", "docs/lsfhelp.htm"},
+        {"lsfhelp.htm; rm -rf x", "lsfhelp.htm; rm -rf x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        QFile out(opener + ".out");
+        out.remove();
+        launcher.OpenDocument(c.document);
+        for (int i = 0; i < 100 && !out.exists(); ++i) QThread::msleep(20);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(out.readAll()),
+                  QDir(dir.path()).canonicalPath() + "\n" + c.argument + "\n");
+    }
+    EXPECT_THROW(launcher.OpenDocument(""), PlatformError);
 
     LauncherQt withoutOpener(dir.path(), dir.filePath("lusaflex"), dir.filePath("no-such-opener"));
-    EXPECT_THROW(withoutOpener.Shell("start.exe lsfhelp.htm", vbHide), PlatformError);
+    EXPECT_THROW(withoutOpener.OpenDocument("lsfhelp.htm"), PlatformError);
 }
 
 QString ReadAll(const QString& path) {
@@ -75,9 +68,7 @@ TEST(LauncherQt, ShortcutIsAnExecutableDesktopLauncherOfTheRunningProgram) {
     const QString desktop = dir.filePath("Área de Trabalho");
     LauncherQt launcher(programDir, program, "xdg-open", desktop);
 
-    // The Windows program's name does not exist here: the launcher starts us.
-    const std::string target = (programDir + "\\Vorlan.exe").toStdString();
-    EXPECT_EQ(launcher.fCreateShellLink("..\\..\\Desktop", "Lusaflex", target, ""), 1);
+    EXPECT_TRUE(launcher.CreateDesktopShortcut("Lusaflex"));
     const QString path = desktop + "/Lusaflex.desktop";
     const QString entry = ReadAll(path);
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n")) << entry.toStdString();
@@ -89,7 +80,7 @@ TEST(LauncherQt, ShortcutIsAnExecutableDesktopLauncherOfTheRunningProgram) {
     EXPECT_TRUE(QFileInfo(path).isExecutable());
 
     // Made again, it is replaced, not doubled.
-    EXPECT_EQ(launcher.fCreateShellLink("..\\..\\Desktop", "Lusaflex", target, ""), 1);
+    EXPECT_TRUE(launcher.CreateDesktopShortcut("Lusaflex"));
     EXPECT_EQ(ReadAll(path), entry);
     EXPECT_EQ(QDir(desktop).entryList(QDir::Files).size(), 1);
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "platform/win32/utf16.h"
+#include "platform/win32/services_win32.h"
 #include "platform/win32/win32_api.h"
 
 #include <objbase.h>
@@ -48,22 +48,22 @@ protected:
     }
 
     std::wstring folder;
-    LauncherWin32 launcher;
 };
 
-TEST_F(LauncherTest, ShortcutNamesTheTargetAndStartsInItsFolder) {
-    const std::string target = "C:\\Lusaflex\\Vorlan.exe";
-    EXPECT_EQ(launcher.fCreateShellLink(Narrow(folder), "Lusaflex", target, ""), 1);
+TEST_F(LauncherTest, ShortcutStartsVorlanInTheProgramsFolderWhateverTheProgramIsCalled) {
+    // The tests' own program is not Vorlan.exe.
+    LauncherWin32 launcher(L"start.exe", folder);
+    EXPECT_TRUE(launcher.CreateDesktopShortcut("Lusaflex"));
     const auto [path, dir] = ReadLink(folder + L"\\Lusaflex.lnk");
-    EXPECT_EQ(Narrow(path), target);
-    EXPECT_EQ(Narrow(dir), "C:\\Lusaflex");
+    EXPECT_EQ(path, ProgramDirectory() + L"\\Vorlan.exe");
+    EXPECT_EQ(dir, ProgramDirectory());
     // A second time replaces it.
-    EXPECT_EQ(launcher.fCreateShellLink(Narrow(folder), "Lusaflex", target, ""), 1);
+    EXPECT_TRUE(launcher.CreateDesktopShortcut("Lusaflex"));
 }
 
-TEST_F(LauncherTest, ShellStartsAProgramHiddenAndReportsAMissingDocument) {
-    EXPECT_GT(launcher.Shell("cmd.exe /c exit 0", platform::vbHide), 0.0);
-    EXPECT_THROW(launcher.Shell("sem-programa.exe sem-documento.htm", platform::vbHide),
+TEST_F(LauncherTest, DocumentsGoToTheOpenerHiddenAndAMissingOneIsReported) {
+    EXPECT_NO_THROW(LauncherWin32(L"cmd.exe /c rem").OpenDocument("lsfhelp.htm"));
+    EXPECT_THROW(LauncherWin32(L"sem-programa.exe").OpenDocument("sem-documento.htm"),
                  platform::PlatformError);
 }
 
