@@ -5,9 +5,9 @@
 
 namespace lusaflex::capture {
 
-// classNames: one or more class names separated by NUL (X11 WM_CLASS gives
-// res_name and res_class); true when any of them names a terminal emulator,
-// compared without regard to case.
+// classNames: one or more class names separated by NUL (an X11 window's class
+// gives res_name and res_class); true when any of them names a terminal
+// emulator, compared without regard to case.
 bool IsTerminalWindowClass(std::string_view classNames);
 
 }  // namespace lusaflex::capture

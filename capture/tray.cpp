@@ -5,8 +5,8 @@
 namespace lusaflex::capture {
 
 void Icone1_TrayActivate(const platform::MainWindowControls& controls,
-                         platform::WindowsCalls& windows) {
-    KeepOnTop(controls.form, windows);
+                         platform::WindowManager& windowManager) {
+    windowManager.KeepOnTop(controls.form);
     controls.form.SetWindowState(platform::kNormal);
     controls.form.Show();
     controls.Text1.SetText("");
@@ -17,8 +17,9 @@ void Icone1_TrayMenu(const platform::MainWindowControls& controls) {
     controls.form.PopupMenu(platform::Menu::popup);
 }
 
-void show_Click(const platform::MainWindowControls& controls, platform::WindowsCalls& windows) {
-    RestoreMainWindow(controls, windows);
+void show_Click(const platform::MainWindowControls& controls,
+                platform::WindowManager& windowManager) {
+    RestoreMainWindow(controls, windowManager);
     controls.Text1.SetText("");
 }
 

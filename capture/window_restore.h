@@ -4,11 +4,8 @@
 
 namespace lusaflex::capture {
 
-// Joins the topmost band without moving or sizing the window (and activates it).
-void KeepOnTop(platform::Form& form, platform::WindowsCalls& windows);
-
-// KeepOnTop, normal state, Show, then VScroll1 to 1. Text1 is left alone.
+// Kept on top, normal state, Show, then VScroll1 to 1. Text1 is left alone.
 void RestoreMainWindow(const platform::MainWindowControls& controls,
-                       platform::WindowsCalls& windows);
+                       platform::WindowManager& windowManager);
 
 }  // namespace lusaflex::capture

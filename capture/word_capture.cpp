@@ -9,10 +9,9 @@
 namespace lusaflex::capture {
 namespace {
 
-constexpr char kCopyChar = 99;  // "c"
-
 using platform::Attempt;
 using platform::Held;
+using platform::Key;
 using platform::Pressed;
 
 }  // namespace
@@ -50,72 +49,53 @@ void WordCapture::RunSequence() {
 
     // A terminal selects with the mouse only, and CTRL+C there interrupts the
     // running program: send it nothing at all.
-    if (IsTerminalWindowClass(services_.windows.WindowClassUnderPointer())) {
+    if (IsTerminalWindowClass(services_.windowManager.WindowClassUnderPointer())) {
         CaptureBusy = 0;
         services_.dialogs.Beep();
         return;
     }
 
-    SendKey(platform::VK_CONTROL, platform::KEYEVENTF_KEYUP);  // the user still holds it
-    std::int32_t one = 1;
-    ClickLeftButton(one);
-    SendKey(platform::VK_CONTROL, 0);
-    PressKey(platform::VK_LEFT);
-    SendKey(platform::VK_SHIFT, 0);
-    PressKey(platform::VK_RIGHT);
-    SendKey(platform::VK_SHIFT, platform::KEYEVENTF_KEYUP);
+    KeyUp(Key::Control);  // the user still holds it
+    services_.input.ClickLeftButton();
+    KeyDown(Key::Control);
+    PressKey(Key::Left);
+    KeyDown(Key::Shift);
+    PressKey(Key::Right);
+    KeyUp(Key::Shift);
 
     services_.clipboard.Clear();
 
-    // The "c" key of the user's layout, wherever it lies.
-    copyKey_ = static_cast<std::int16_t>(services_.windows.VkKeyScanA(kCopyChar) & 0xFF);
-    const std::string oem = services_.windows.CharToOemA("c");
-    const char oemChar = oem.empty() ? ' ' : oem[0];
-    copyScan_ = static_cast<std::int16_t>(
-        services_.windows.OemKeyScan(static_cast<std::uint8_t>(oemChar)) & 0xFF);
+    KeyDown(Key::Control);
+    PressKey(Key::CopyLetter);
+    KeyUp(Key::Control);
 
-    SendKey(platform::VK_CONTROL, 0);
-    lastScan_ = copyScan_;
-    const auto copyVk = static_cast<std::uint8_t>(copyKey_);
-    const auto copyScan = static_cast<std::uint8_t>(copyScan_);
-    Transition(copyVk, copyScan, 0);
-    Transition(copyVk, copyScan, platform::KEYEVENTF_KEYUP);
-    SendKey(platform::VK_CONTROL, platform::KEYEVENTF_KEYUP);
-
-    RestoreMainWindow(controls_, services_.windows);
+    RestoreMainWindow(controls_, services_.windowManager);
     CaptureBusy = 0;
     state_.CapturePending = 1;
 }
 
-void WordCapture::SendKey(std::uint8_t vk, std::uint32_t flags) {
-    lastScan_ = static_cast<std::int32_t>(
-        services_.windows.MapVirtualKeyA(vk, platform::MAPVK_VK_TO_VSC) & 0xFF);
-    Transition(vk, static_cast<std::uint8_t>(lastScan_), flags);
+void WordCapture::KeyDown(Key key) {
+    services_.input.KeyDown(key);
+    std::erase(held_, key);
+    held_.push_back(key);
 }
 
-void WordCapture::Transition(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
-    services_.windows.keybd_event(vk, scan, flags, 0);
-    std::erase_if(held_, [vk](const HeldKey& key) { return key.vk == vk; });
-    if ((flags & platform::KEYEVENTF_KEYUP) == 0) held_.push_back(HeldKey{vk, scan});
+void WordCapture::KeyUp(Key key) {
+    services_.input.KeyUp(key);
+    std::erase(held_, key);
+}
+
+void WordCapture::PressKey(Key key) {
+    KeyDown(key);
+    KeyUp(key);
 }
 
 void WordCapture::ReleaseHeldKeys() {
     while (!held_.empty()) {
-        const HeldKey key = held_.back();
+        const Key key = held_.back();
         held_.pop_back();
-        Attempt(
-            [&] { services_.windows.keybd_event(key.vk, key.scan, platform::KEYEVENTF_KEYUP, 0); });
+        Attempt([&] { services_.input.KeyUp(key); });
     }
-}
-
-void WordCapture::PressKey(std::uint8_t vk) {
-    SendKey(vk, 0);
-    SendKey(vk, platform::KEYEVENTF_KEYUP);
-}
-
-void WordCapture::ClickLeftButton(std::int32_t&) {
-    services_.windows.mouse_event(platform::MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-    services_.windows.mouse_event(platform::MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
 }
 
 void WordCapture::Timer1_Timer() {

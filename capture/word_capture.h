@@ -40,28 +40,18 @@ class WordCapture {
 
   private:
     void RunSequence();
-    void SendKey(std::uint8_t vk, std::uint32_t flags);
-    void Transition(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags);
+    void KeyDown(platform::Key key);
+    void KeyUp(platform::Key key);
+    void PressKey(platform::Key key);
     void ReleaseHeldKeys();
-    void PressKey(std::uint8_t vk);
-    void ClickLeftButton(std::int32_t& unused);
 
     platform::MainWindowControls controls_;
     platform::Services services_;
     CaptureState& state_;
     std::function<void()> lookUpVerb_;
 
-    // Working values of the sequence, recomputed on every capture.
-    std::int16_t copyKey_ = 0;
-    std::int16_t copyScan_ = 0;
-    std::int32_t lastScan_ = 0;
-
-    struct HeldKey {
-        std::uint8_t vk;
-        std::uint8_t scan;
-    };
     // Keys this sequence has pressed and not yet released, in press order.
-    std::vector<HeldKey> held_;
+    std::vector<platform::Key> held_;
 };
 
 }  // namespace lusaflex::capture

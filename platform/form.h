@@ -8,7 +8,6 @@
 namespace lusaflex::platform {
 
 using WindowHandle = std::uintptr_t;  // hWnd on Windows, the X window id on Linux
-using DeviceContext = std::uintptr_t; // hDC on Windows; the window's drawable elsewhere
 
 enum WindowState : std::int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 enum MousePointer : std::int16_t { kDefaultPointer = 0, kHourglass = 11 };
@@ -41,7 +40,6 @@ public:
     // item's click handler has run by then.
     virtual void PopupMenu(Menu menu) = 0;
     virtual WindowHandle hWnd() const = 0;
-    virtual DeviceContext hDC() const = 0;
 };
 
 // The start-up notice (Form2): shown, printed into once, unloaded.

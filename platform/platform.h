@@ -11,9 +11,10 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/scroll_bar.h"
+#include "platform/synthetic_input.h"
 #include "platform/text_box.h"
 #include "platform/tray_icon.h"
-#include "platform/windows_calls.h"
+#include "platform/window_manager.h"
 
 namespace lusaflex::platform {
 
@@ -38,7 +39,8 @@ struct Services {
     Screen& screen;
     Dialogs& dialogs;
     Launcher& launcher;
-    WindowsCalls& windows;
+    SyntheticInput& input;
+    WindowManager& windowManager;
 };
 
 }  // namespace lusaflex::platform

@@ -1,5 +1,7 @@
 #pragma once
 // The screen the program runs on.
+#include <cstdint>
+
 #include "platform/units.h"
 
 namespace lusaflex::platform {
@@ -13,6 +15,8 @@ public:
 
     virtual Twips Width() const = 0;
     virtual Twips Height() const = 0;
+    // Bits per pixel.
+    virtual std::int32_t ColourDepth() const = 0;
 };
 
 }  // namespace lusaflex::platform

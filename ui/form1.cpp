@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "capture/tray.h"
-#include "capture/window_restore.h"
 #include "engine/file_names.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
@@ -79,9 +78,7 @@ void Form1::Form_Load() {
     }
 
     Skip([&] { c_.hook20001.StopHook(); });
-    Skip([&] {
-        state_.shade.colourDepth = s_.windows.GetDeviceCaps(c_.form.hDC(), platform::BITSPIXEL);
-    });
+    Skip([&] { state_.shade.colourDepth = s_.screen.ColourDepth(); });
 
     // Opened by full path, so that a working directory that could not be
     // changed still finds the dictionary beside the program.
@@ -95,7 +92,7 @@ void Form1::Form_Load() {
     Skip([&] { t0 = s_.clock.SecondsSinceMidnight(); });
     Skip([&] { s_.form2.Print("LUSAFLEX ATIVADO!"); });
 
-    Skip([&] { capture::KeepOnTop(c_.form, s_.windows); });
+    Skip([&] { s_.windowManager.KeepOnTop(c_.form); });
     Skip([&] { c_.Icone1.SetIconFile(appPath + "\\" + "ZEV.ico"); });
     Skip([&] { c_.Icone1.SetIconTip("Lusaflex"); });
     Skip([&] { c_.form.Hide(); });
@@ -115,7 +112,7 @@ void Form1::Form_Load() {
     PrintInstructions();
     Skip([&] { s_.form2.Unload(); });
 
-    Skip([&] { capture::KeepOnTop(c_.form, s_.windows); });
+    Skip([&] { s_.windowManager.KeepOnTop(c_.form); });
     Skip([&] { c_.form.SetWindowState(platform::kNormal); });
     Skip([&] { c_.form.Show(); });
     Skip([&] { c_.VScroll1.SetValue(1); });
@@ -232,10 +229,7 @@ void Form1::Picture5_Click() {
 }
 
 void Form1::Picture1_MouseDown(std::int16_t, std::int16_t, Twips, Twips) {
-    Abandoning([&] {
-        s_.windows.ReleaseCapture();
-        s_.windows.SendMessageA(c_.form.hWnd(), platform::WM_NCLBUTTONDOWN, platform::HTCAPTION, 0);
-    });
+    Abandoning([&] { s_.windowManager.BeginDrag(c_.form); });
 }
 
 void Form1::Highlight(const HoverButton& button) {
@@ -318,7 +312,7 @@ void Form1::hook20001_InputMessage(const platform::InputPress& press) {
 }
 
 void Form1::Icone1_TrayActivate() {
-    Abandoning([&] { capture::Icone1_TrayActivate(c_, s_.windows); });
+    Abandoning([&] { capture::Icone1_TrayActivate(c_, s_.windowManager); });
 }
 
 void Form1::Icone1_TrayMenu() {
@@ -326,7 +320,7 @@ void Form1::Icone1_TrayMenu() {
 }
 
 void Form1::show_Click(std::int16_t) {
-    Abandoning([&] { capture::show_Click(c_, s_.windows); });
+    Abandoning([&] { capture::show_Click(c_, s_.windowManager); });
 }
 
 void Form1::atal_Click(std::int16_t index) {

@@ -46,7 +46,7 @@
 //     whose separator is "/" converts them. Launcher::OpenDocument receives
 //     "lsfhelp.htm" / "lsfhelp.txt", relative to the program's directory, which
 //     is the working directory.
-//   - WindowsCalls::WindowClassUnderPointer names the top-level window under
+//   - WindowManager::WindowClassUnderPointer names the top-level window under
 //     the pointer; X11 back ends give res_name and res_class separated by NUL.
 #include <memory>
 

@@ -22,7 +22,7 @@
 #include "platform/qt/synthetic_input_x11.h"
 #include "platform/qt/termination_signals.h"
 #include "platform/qt/tray_icon_qt.h"
-#include "platform/qt/windows_calls_x11.h"
+#include "platform/qt/window_manager_x11.h"
 #include "platform/qt/x11_connection.h"
 #include "ui/event_dispatcher.h"
 #include "ui/form1_layout.h"
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     });
     qt::SyntheticInputX11 input(*x11, &hook);
     window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
-    qt::WindowsCallsX11 windows(*x11, input, window);
+    qt::WindowManagerX11 windowManager(*x11, window);
     qt::ClipboardQt clipboard(&input);
     qt::ClockQt clock;
     qt::ScreenQt screen;
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
                                       window.VScroll("VScroll1"),
                                       hook,
                                       tray};
-    const Services services{notice, application, clipboard, clock, screen, dialogs, launcher, windows};
+    const Services services{notice,  application, clipboard, clock,        screen,
+                            dialogs, launcher,    input,     windowManager};
     lusaflex::ui::Program program(controls, services);
     dispatcher.Attach(&program.events());
     wiring = std::make_unique<qt::Form1Wiring>(window, tray, dispatcher);

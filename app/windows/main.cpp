@@ -12,8 +12,10 @@
 #include "platform/win32/main_window_win32.h"
 #include "platform/win32/notice_window_win32.h"
 #include "platform/win32/services_win32.h"
+#include "platform/win32/synthetic_input_win32.h"
 #include "platform/win32/tray_icon_win32.h"
-#include "platform/win32/windows_calls_win32.h"
+#include "platform/win32/user32_calls.h"
+#include "platform/win32/window_manager_win32.h"
 
 #include <objbase.h>
 
@@ -39,7 +41,9 @@ int Run() {
     win32::ScreenWin32 screen(scale);
     win32::DialogsWin32 dialogs([&] { return form1.hwnd(); });
     win32::LauncherWin32 launcher;
-    win32::WindowsCallsWin32 windows(playback);
+    win32::User32Calls user32;
+    win32::SyntheticInputWin32 input(user32, playback);
+    win32::WindowManagerWin32 windowManager(user32, playback);
 
     const platform::MainWindowControls controls{
         form1,
@@ -53,8 +57,8 @@ int Run() {
         hook,
         tray,
     };
-    const platform::Services services{form2,  app,      clipboard, clock,
-                                      screen, dialogs, launcher,  windows};
+    const platform::Services services{form2,   app,      clipboard, clock,        screen,
+                                      dialogs, launcher, input,     windowManager};
     ui::Program program(controls, services);
 
     hook.onPress = [&](const platform::InputPress& press) { dispatcher.InputMessage(press); };

@@ -76,39 +76,25 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
 
     capture.hook20001_InputMessage(kCaptureGesture);
 
-    // Scan codes of the US layout: CTRL 29, SHIFT 42, LEFT 75, RIGHT 77, "c" 46.
     const Calls expected = {
         "hook20001.TakeEvent",
-        "WindowClassUnderPointer",
-        "MapVirtualKeyA(17,0)",
-        "keybd_event(17,29,2,0)",  // CTRL up while the user holds it
-        "mouse_event(2,0,0,0,0)",
-        "mouse_event(4,0,0,0,0)",  // caret into the word
-        "MapVirtualKeyA(17,0)",
-        "keybd_event(17,29,0,0)",
-        "MapVirtualKeyA(37,0)",
-        "keybd_event(37,75,0,0)",
-        "MapVirtualKeyA(37,0)",
-        "keybd_event(37,75,2,0)",  // CTRL+LEFT: start of the word
-        "MapVirtualKeyA(16,0)",
-        "keybd_event(16,42,0,0)",
-        "MapVirtualKeyA(39,0)",
-        "keybd_event(39,77,0,0)",
-        "MapVirtualKeyA(39,0)",
-        "keybd_event(39,77,2,0)",  // CTRL+SHIFT+RIGHT: select it
-        "MapVirtualKeyA(16,0)",
-        "keybd_event(16,42,2,0)",
+        "WindowManager.WindowClassUnderPointer",
+        "Input.KeyUp(Control)",   // while the user holds it
+        "Input.ClickLeftButton",  // caret into the word
+        "Input.KeyDown(Control)",
+        "Input.KeyDown(Left)",
+        "Input.KeyUp(Left)",  // CTRL+LEFT: start of the word
+        "Input.KeyDown(Shift)",
+        "Input.KeyDown(Right)",
+        "Input.KeyUp(Right)",  // CTRL+SHIFT+RIGHT: select it
+        "Input.KeyUp(Shift)",
+        // The old content goes before the copy, so the pick-up waits for the new.
         "Clipboard.Clear",
-        "VkKeyScanA(99)",
-        "CharToOemA(c)",
-        "OemKeyScan(99)",
-        "MapVirtualKeyA(17,0)",
-        "keybd_event(17,29,0,0)",
-        "keybd_event(67,46,0,0)",
-        "keybd_event(67,46,2,0)",  // CTRL+C
-        "MapVirtualKeyA(17,0)",
-        "keybd_event(17,29,2,0)",
-        "SetWindowPos(4660,-1,0,0,0,0,3)",
+        "Input.KeyDown(Control)",
+        "Input.KeyDown(CopyLetter)",
+        "Input.KeyUp(CopyLetter)",  // CTRL+C
+        "Input.KeyUp(Control)",
+        "WindowManager.KeepOnTop(4660)",
         "Form1.WindowState=0",
         "Form1.Show",
         "VScroll1.Value=1",
@@ -119,57 +105,6 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     EXPECT_EQ(desktop.Text1.Text(), "antes") << "the entry waits for the pick-up";
     EXPECT_EQ(capture.CaptureBusy, 0);
     EXPECT_EQ(state.CapturePending, 1);
-}
-
-TEST_F(CaptureTest, CopyKeyIsTheLayoutsCKeyWhereverItLies) {
-    // A Dvorak-like layout: "c" sits on another scan code, and the look-ups
-    // carry shift-state and flag bits above the low byte.
-    desktop.windows.vkKeyScanResult = 0x0143;
-    desktop.windows.oemText = "\x87";  // what the OEM code page makes of it
-    desktop.windows.oemKeyScanResult = 0x00020017;
-    desktop.windows.scanCodes[0x43] = 0x2E;  // must not be used for the copy key
-    ClearLog();
-
-    capture.hook20001_InputMessage(kCaptureGesture);
-
-    const auto& log = desktop.log;
-    EXPECT_EQ(log.Count("OemKeyScan(135)"), 1) << "the OEM character goes in unsigned";
-    const int down = log.IndexOf("keybd_event(67,23,0,0)");
-    ASSERT_GE(down, 0);
-    EXPECT_EQ(log.calls()[down + 1], "keybd_event(67,23,2,0)");
-    EXPECT_EQ(log.Count("MapVirtualKeyA(67,0)"), 0);
-}
-
-TEST_F(CaptureTest, ScanCodesAreLookedUpAfreshForEveryTransition) {
-    // The layout changes while the sequence runs: each key takes the code the
-    // look-up gives just before it.
-    ClearLog();
-    int lookups = 0;
-    desktop.windows.scanCodes.clear();
-    struct Counting : platform::fake::FakeWindowsCalls {
-        using FakeWindowsCalls::FakeWindowsCalls;
-        std::uint32_t MapVirtualKeyA(std::uint32_t code, std::uint32_t mapType) override {
-            FakeWindowsCalls::MapVirtualKeyA(code, mapType);
-            return 100 + (*count)++;
-        }
-        int* count = nullptr;
-    } windows(desktop.log);
-    windows.count = &lookups;
-    auto services = desktop.services();
-    platform::Services withCounting{services.form2,    services.app,    services.clipboard,
-                                    services.clock,    services.screen, services.dialogs,
-                                    services.launcher, windows};
-    WordCapture counting(desktop.controls(), withCounting, state, [] {});
-
-    counting.hook20001_InputMessage(kCaptureGesture);
-
-    std::vector<int> scans;
-    for (const auto& call : desktop.log.Matching("keybd_event(")) {
-        const auto first = call.find(',');
-        scans.push_back(std::stoi(call.substr(first + 1)));
-    }
-    const std::vector<int> expected = {100, 101, 102, 103, 104, 105, 106, 107, 108, 46, 46, 109};
-    EXPECT_EQ(scans, expected);
 }
 
 TEST(TerminalWindowClass, TerminalsAreKnownByAnyOfTheirNamesInAnyCase) {
@@ -207,13 +142,14 @@ TEST(TerminalWindowClass, TerminalsAreKnownByAnyOfTheirNamesInAnyCase) {
 }
 
 TEST_F(CaptureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
-    desktop.windows.windowClass = std::string("xterm\0XTerm", 11);
+    desktop.windowManager.windowClass = std::string("xterm\0XTerm", 11);
     desktop.clipboard.text = "kept";
     ClearLog();
 
     capture.hook20001_InputMessage(kCaptureGesture);
 
-    const Calls expected = {"hook20001.TakeEvent", "WindowClassUnderPointer", "Dialogs.Beep"};
+    const Calls expected = {"hook20001.TakeEvent", "WindowManager.WindowClassUnderPointer",
+                            "Dialogs.Beep"};
     EXPECT_EQ(calls(), expected);
     EXPECT_EQ(desktop.clipboard.text, "kept");
     EXPECT_TRUE(desktop.hook20001.running) << "the gesture stays on for other windows";
@@ -229,30 +165,27 @@ struct FailureCase {
 };
 
 const FailureCase kFailures[] = {
-    {"first synthetic key",
-     [](auto& d) { d.windows.FailOn("keybd_event"); },
-     "keybd_event(17,29,2,0)",
-     {}},
-    {"the click", [](auto& d) { d.windows.FailOn("mouse_event"); }, "mouse_event(2,0,0,0,0)", {}},
+    {"first synthetic key", [](auto& d) { d.input.FailOn("KeyUp"); }, "Input.KeyUp(Control)", {}},
+    {"the click", [](auto& d) { d.input.FailOn("ClickLeftButton"); }, "Input.ClickLeftButton", {}},
     {"SHIFT half-way",
-     [](auto& d) { d.windows.FailOn("keybd_event", 1, 7); },
-     "keybd_event(16,42,2,0)",
-     {"keybd_event(16,42,2,0)", "keybd_event(17,29,2,0)"}},
+     [](auto& d) { d.input.FailOn("KeyUp", 1, 3); },
+     "Input.KeyUp(Shift)",
+     {"Input.KeyUp(Shift)", "Input.KeyUp(Control)"}},
     {"emptying the clipboard",
      [](auto& d) { d.clipboard.FailOn("Clear"); },
      "Clipboard.Clear",
-     {"keybd_event(17,29,2,0)"}},
-    {"the copy key's look-up",
-     [](auto& d) { d.windows.FailOn("VkKeyScanA"); },
-     "VkKeyScanA(99)",
-     {"keybd_event(17,29,2,0)"}},
+     {"Input.KeyUp(Control)"}},
+    {"pressing the copy key",
+     [](auto& d) { d.input.FailOn("KeyDown", 1, 5); },
+     "Input.KeyDown(CopyLetter)",
+     {"Input.KeyUp(Control)"}},
     {"releasing the copy key",
-     [](auto& d) { d.windows.FailOn("keybd_event", 1, 10); },
-     "keybd_event(67,46,2,0)",
-     {"keybd_event(67,46,2,0)", "keybd_event(17,29,2,0)"}},
+     [](auto& d) { d.input.FailOn("KeyUp", 1, 4); },
+     "Input.KeyUp(CopyLetter)",
+     {"Input.KeyUp(CopyLetter)", "Input.KeyUp(Control)"}},
     {"KeepOnTop",
-     [](auto& d) { d.windows.FailOn("SetWindowPos"); },
-     "SetWindowPos(4660,-1,0,0,0,0,3)",
+     [](auto& d) { d.windowManager.FailOn("KeepOnTop"); },
+     "WindowManager.KeepOnTop(4660)",
      {}},
     {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "Form1.Show", {}},
 };

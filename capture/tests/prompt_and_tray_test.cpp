@@ -61,13 +61,13 @@ TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {
     };
     const Row rows[] = {
         {"tray activation",
-         [](auto& d) { Icone1_TrayActivate(d.controls(), d.windows); },
-         {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",
+         [](auto& d) { Icone1_TrayActivate(d.controls(), d.windowManager); },
+         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show",
           "Text1.Text=", "VScroll1.Value=1"}},
         {"Show",
-         [](auto& d) { show_Click(d.controls(), d.windows); },
-         {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",
-          "VScroll1.Value=1", "Text1.Text="}},
+         [](auto& d) { show_Click(d.controls(), d.windowManager); },
+         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show", "VScroll1.Value=1",
+          "Text1.Text="}},
         {"tray menu", [](auto& d) { Icone1_TrayMenu(d.controls()); }, {"Form1.PopupMenu(popup)"}},
     };
     for (const auto& row : rows) {

@@ -53,7 +53,7 @@ MainWindowControls FakeDesktop::controls() {
 }
 
 Services FakeDesktop::services() {
-    return Services{form2, app, clipboard, clock, screen, dialogs, launcher, windows};
+    return Services{form2, app, clipboard, clock, screen, dialogs, launcher, input, windowManager};
 }
 
 }  // namespace lusaflex::platform::fake

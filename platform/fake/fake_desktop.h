@@ -9,8 +9,9 @@
 #include "platform/fake/fake_picture_box.h"
 #include "platform/fake/fake_scroll_bar.h"
 #include "platform/fake/fake_services.h"
+#include "platform/fake/fake_synthetic_input.h"
 #include "platform/fake/fake_text_box.h"
-#include "platform/fake/fake_windows_calls.h"
+#include "platform/fake/fake_window_manager.h"
 #include "platform/form_events.h"
 #include "platform/platform.h"
 
@@ -73,7 +74,8 @@ struct FakeDesktop {
     FakeScreen screen{log};
     FakeDialogs dialogs{log};
     FakeLauncher launcher{log};
-    FakeWindowsCalls windows{log};
+    FakeSyntheticInput input{log};
+    FakeWindowManager windowManager{log};
 };
 
 }  // namespace lusaflex::platform::fake

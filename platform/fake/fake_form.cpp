@@ -79,11 +79,6 @@ WindowHandle FakeForm::hWnd() const {
     return handle;
 }
 
-DeviceContext FakeForm::hDC() const {
-    Check("hDC");
-    return dc;
-}
-
 void FakeNoticeWindow::Show() {
     Record("Show");
     shown = true;

@@ -29,7 +29,6 @@ class FakeForm : public Form, public Recorder {
     // Logged as "Form1.PopupMenu(menua)"; onPopup plays the user's choice.
     void PopupMenu(Menu menu) override;
     WindowHandle hWnd() const override;
-    DeviceContext hDC() const override;
 
     bool visible = false;
     std::int16_t windowState = kNormal;
@@ -37,7 +36,6 @@ class FakeForm : public Form, public Recorder {
     Twips width = 5190, height = 2685, scaleHeight = 2595;
     std::int16_t mousePointer = kDefaultPointer;
     WindowHandle handle = 0x1234;
-    DeviceContext dc = 0x5678;
     std::function<void()> onResize;
     std::function<void(Menu)> onPopup;
 };

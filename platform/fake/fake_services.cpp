@@ -37,6 +37,11 @@ Twips FakeScreen::Height() const {
     return height;
 }
 
+std::int32_t FakeScreen::ColourDepth() const {
+    Record("ColourDepth");
+    return colourDepth;
+}
+
 std::string FakeApplication::Path() const {
     Check("Path");
     return path;

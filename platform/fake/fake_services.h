@@ -46,8 +46,11 @@ public:
 
     Twips Width() const override;
     Twips Height() const override;
+    // Logged as "Screen.ColourDepth".
+    std::int32_t ColourDepth() const override;
 
     Twips width = 15360, height = 11520;  // 1024 x 768 at 15 twips per pixel
+    std::int32_t colourDepth = 32;
 };
 
 class FakeApplication : public Application, public Recorder {

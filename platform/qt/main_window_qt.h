@@ -64,7 +64,6 @@ public:
     void SetMousePointer(std::int16_t pointer) override;
     void PopupMenu(Menu menu) override;
     WindowHandle hWnd() const override;
-    DeviceContext hDC() const override { return hWnd(); }
 
 protected:
     void changeEvent(QEvent* event) override;

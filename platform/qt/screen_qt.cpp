@@ -8,15 +8,18 @@
 
 namespace lusaflex::platform::qt {
 namespace {
-QRect ScreenArea() {
+const QScreen& PrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) throw PlatformError("no screen");
-    return screen->geometry();
+    return *screen;
 }
 }  // namespace
 
-Twips ScreenQt::Width() const { return ToTwips(ScreenArea().width()); }
+Twips ScreenQt::Width() const { return ToTwips(PrimaryScreen().geometry().width()); }
 
-Twips ScreenQt::Height() const { return ToTwips(ScreenArea().height()); }
+Twips ScreenQt::Height() const { return ToTwips(PrimaryScreen().geometry().height()); }
+
+// On X11 the root window's depth, the default visual's.
+std::int32_t ScreenQt::ColourDepth() const { return PrimaryScreen().depth(); }
 
 }  // namespace lusaflex::platform::qt

@@ -1,5 +1,5 @@
 #pragma once
-// The size of the screen the program starts on.
+// The size and depth of the screen the program starts on.
 #include "platform/screen.h"
 
 namespace lusaflex::platform::qt {
@@ -8,6 +8,7 @@ class ScreenQt final : public Screen {
 public:
     Twips Width() const override;
     Twips Height() const override;
+    std::int32_t ColourDepth() const override;
 };
 
 }  // namespace lusaflex::platform::qt

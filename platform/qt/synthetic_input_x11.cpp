@@ -2,8 +2,28 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace lusaflex::platform::qt {
+namespace {
+
+unsigned long KeysymOf(Key key) {
+    switch (key) {
+        case Key::Control:
+            return XK_Control_L;
+        case Key::Shift:
+            return XK_Shift_L;
+        case Key::Left:
+            return XK_Left;
+        case Key::Right:
+            return XK_Right;
+        case Key::CopyLetter:
+            return XK_c;
+    }
+    return NoSymbol;
+}
+
+}  // namespace
 
 SyntheticInputX11::SyntheticInputX11(X11Connection& x11, InputHookX11* hook)
     : x11_(x11), hook_(hook) {
@@ -17,13 +37,29 @@ SyntheticInputX11::SyntheticInputX11(X11Connection& x11, InputHookX11* hook)
     });
 }
 
-void SyntheticInputX11::Key(unsigned int keycode, bool down) {
-    if (keycode == 0) return;
+void SyntheticInputX11::KeyDown(Key key) { QueueKey(KeysymOf(key), true); }
+
+void SyntheticInputX11::KeyUp(Key key) {
+    QueueKey(KeysymOf(key), false);
+    // The left CTRL stands for Control; a right one the user holds must go up
+    // too. The server drops the release of a key that is not down.
+    if (key == Key::Control) QueueKey(XK_Control_R, false);
+}
+
+void SyntheticInputX11::ClickLeftButton() {
+    QueueButton(Button1, true);
+    QueueButton(Button1, false);
+}
+
+void SyntheticInputX11::QueueKey(unsigned long keysym, bool down) {
+    // Looked up now: the layout may change between two gestures.
+    const unsigned int keycode = XKeysymToKeycode(x11_.display(), keysym);
+    if (keycode == 0) return;  // no key of this layout types it
     steps_.push_back({true, keycode, down, nullptr});
     Schedule();
 }
 
-void SyntheticInputX11::Button(unsigned int button, bool down) {
+void SyntheticInputX11::QueueButton(unsigned int button, bool down) {
     steps_.push_back({false, button, down, nullptr});
     Schedule();
 }

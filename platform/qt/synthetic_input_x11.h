@@ -1,25 +1,27 @@
 #pragma once
-// Plays synthetic key and button transitions through XTest, in the order they
-// were asked for, once the handler that asked has returned: after a taken
-// press has been released (so that the click reaches the application and not
-// our grab), and with a short pause after each click in which the window
-// manager focuses the clicked window; before the keys, the input focus is set
-// to the window under the pointer, so they reach it with or without a window
-// manager. Changes to our own windows asked for meanwhile wait until the input
-// has been played, so that they cannot come between the pointer and its target.
-// A click waits, too, while a later gesture's taken press is still held, and
-// what must happen between two transitions (the clipboard emptied before the
-// copy) is run in its place among them.
+// Plays synthetic key and button transitions through XTest, each key by the
+// keycode its keysym has in the current layout, in the order they were asked
+// for, once the handler that asked has returned: after a taken press has been
+// released (so that the click reaches the application and not our grab), and
+// with a short pause after each click in which the window manager focuses the
+// clicked window; before the keys, the input focus is set to the window under
+// the pointer, so they reach it with or without a window manager. Changes to
+// our own windows asked for meanwhile wait until the input has been played, so
+// that they cannot come between the pointer and its target. A click waits,
+// too, while a later gesture's taken press is still held, and what must happen
+// between two transitions (the clipboard emptied before the copy) is run in
+// its place among them.
 #include <QTimer>
 #include <deque>
 #include <functional>
 
 #include "platform/qt/input_hook_x11.h"
 #include "platform/qt/x11_connection.h"
+#include "platform/synthetic_input.h"
 
 namespace lusaflex::platform::qt {
 
-class SyntheticInputX11 {
+class SyntheticInputX11 final : public SyntheticInput {
 public:
     // The pause after a click: long enough for a window manager to react to
     // the click, short enough to go unnoticed.
@@ -27,8 +29,9 @@ public:
 
     SyntheticInputX11(X11Connection& x11, InputHookX11* hook);
 
-    void Key(unsigned int keycode, bool down);
-    void Button(unsigned int button, bool down);
+    void KeyDown(Key key) override;
+    void KeyUp(Key key) override;
+    void ClickLeftButton() override;
     // Runs change once everything queued so far has been played; at once when
     // nothing waits.
     void WhenPlayed(std::function<void()> change);
@@ -38,6 +41,9 @@ public:
     bool Idle() const { return steps_.empty() && !playing_; }
 
 private:
+    void QueueKey(unsigned long keysym, bool down);
+    void QueueButton(unsigned int button, bool down);
+
     struct Step {
         bool key;
         unsigned int code;

@@ -257,10 +257,6 @@ platform::WindowHandle MainWindowWin32::hWnd() const {
     return reinterpret_cast<platform::WindowHandle>(hwnd_);
 }
 
-platform::DeviceContext MainWindowWin32::hDC() const {
-    return reinterpret_cast<platform::DeviceContext>(dc_);
-}
-
 void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
     std::int16_t state = state_;
     if (kind == SIZE_MINIMIZED) state = platform::kMinimized;

@@ -57,7 +57,6 @@ public:
     void SetMousePointer(std::int16_t pointer) override;
     void PopupMenu(platform::Menu menu) override;
     platform::WindowHandle hWnd() const override;
-    platform::DeviceContext hDC() const override;
 
 private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;

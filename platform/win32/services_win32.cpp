@@ -67,6 +67,14 @@ void ClockWin32::Rest(float seconds) {
 platform::Twips ScreenWin32::Width() const { return scale_.TwipsX(GetSystemMetrics(SM_CXSCREEN)); }
 platform::Twips ScreenWin32::Height() const { return scale_.TwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 
+std::int32_t ScreenWin32::ColourDepth() const {
+    HDC screen = GetDC(nullptr);
+    if (!screen) throw platform::PlatformError("a tela não pôde ser consultada");
+    const int bits = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    return bits;
+}
+
 std::int16_t DialogsWin32::MsgBox(std::string_view prompt, std::int16_t buttons,
                                   std::string_view title) {
     // The owner may be hidden (the prompt hides the main window first): keep

@@ -38,6 +38,7 @@ public:
     explicit ScreenWin32(const PixelScale& scale) : scale_(scale) {}
     platform::Twips Width() const override;
     platform::Twips Height() const override;
+    std::int32_t ColourDepth() const override;
 
 private:
     const PixelScale& scale_;

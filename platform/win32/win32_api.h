@@ -1,7 +1,7 @@
 #pragma once
 // The one way this back end includes the Windows headers. The platform
-// interfaces name constants as Windows does (WM_KEYDOWN, VK_SHIFT, ...), so
-// they are read first, before <windows.h> turns those names into macros.
+// interfaces are read first, so that no macro of <windows.h> can rename what
+// they declare.
 #include "platform/platform.h"
 
 #ifndef WIN32_LEAN_AND_MEAN

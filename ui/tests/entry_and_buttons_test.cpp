@@ -82,7 +82,7 @@ TEST_F(Form1Test, AnyButtonOnTheDragBarAsksForTheSameMove) {
         SCOPED_TRACE(button);
         desktop.log.Clear();
         form.Picture1_MouseDown(button, 0, 100, 50);
-        EXPECT_EQ(calls(), (Calls{"ReleaseCapture", "SendMessageA(4660,161,2,0)"}));
+        EXPECT_EQ(calls(), (Calls{"WindowManager.BeginDrag(4660)"}));
     }
 }
 

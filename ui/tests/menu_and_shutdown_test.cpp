@@ -25,8 +25,8 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
          {"Form1.MousePointer=11", "App.DoEvents", "Launcher.CreateDesktopShortcut(Lusaflex)",
           "Form1.MousePointer=0"}},
         {"show",
-         {"SetWindowPos(4660,-1,0,0,0,0,3)", "Form1.WindowState=0", "Form1.Show",
-          "VScroll1.Value=1", "Text1.Text="}},
+         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show", "VScroll1.Value=1",
+          "Text1.Text="}},
         {"atal", {"Form1.Hide", "Dialogs.MsgBox", "hook20001.StopHook"}},
         {"encerra", {"hook20001.StopHook", "Icone1.RemoveTrayIcon", "App.End"}},
     };

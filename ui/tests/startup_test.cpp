@@ -27,10 +27,10 @@ TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
     const Calls expected = {
         "App.ChangeDirectory(C:\\Lusaflex)",
         "hook20001.StopHook",
-        "GetDeviceCaps(22136,12)",
+        "Screen.ColourDepth",
         "Form2.Show",
         "Form2.Print(LUSAFLEX ATIVADO!)",
-        "SetWindowPos(4660,-1,0,0,0,0,3)",
+        "WindowManager.KeepOnTop(4660)",
         "Icone1.IconFile=C:\\Lusaflex\\ZEV.ico",
         "Icone1.IconTip=Lusaflex",
         "Form1.Hide",
@@ -43,7 +43,7 @@ TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
         "VScroll1.LargeChange=1221",
         "VScroll1.SmallChange=244",
         "Form2.Unload",
-        "SetWindowPos(4660,-1,0,0,0,0,3)",
+        "WindowManager.KeepOnTop(4660)",
         "Form1.WindowState=0",
         "Text1.SetFocus",
         "Form1.Show",
@@ -114,7 +114,7 @@ TEST_F(Form1Test, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
         engine::Dictionary dict;
         Form1 f(d.controls(), d.services(), s, dict, [] {});
         d.Connect(f);
-        d.windows.bitsPerPixel = depth;
+        d.screen.colourDepth = depth;
 
         f.Form_Load();
 
@@ -164,10 +164,10 @@ const SkipCase kSkips[] = {
     {"working directory", [](auto& d) { d.app.FailOn("ChangeDirectory"); }},
     {"previous-instance flag", [](auto& d) { d.app.FailOn("PrevInstance"); }},
     {"StopHook", [](auto& d) { d.hook20001.FailOn("StopHook"); }},
-    {"colour depth", [](auto& d) { d.windows.FailOn("GetDeviceCaps"); }},
+    {"colour depth", [](auto& d) { d.screen.FailOn("ColourDepth"); }},
     {"notice window", [](auto& d) { d.form2.FailOn("Show"); }},
     {"clock", [](auto& d) { d.clock.FailOn("Read"); }},
-    {"KeepOnTop", [](auto& d) { d.windows.FailOn("SetWindowPos"); }},
+    {"KeepOnTop", [](auto& d) { d.windowManager.FailOn("KeepOnTop"); }},
     {"icon file", [](auto& d) { d.Icone1.FailOn("IconFile=C:\\Lusaflex\\ZEV.ico"); }},
     {"tray icon refused", [](auto& d) { d.Icone1.FailOn("ShowTrayIcon"); }},
     {"hiding", [](auto& d) { d.form.FailOn("Hide"); }},
