@@ -15,8 +15,8 @@ namespace lusaflex::bench {
 namespace {
 
 constexpr std::size_t kFormsPerLine = 63;
-constexpr const char* kTags[] = {"xmi", "xp",  "xpi", "xpp", "xpmqp", "xfpr",
-                                 "xfp", "xs",  "xf",  "xi",  "xa"};
+constexpr const char* kTags[] = {"xmi", "xp", "xpi", "xpp", "xpmqp", "xfpr",
+                                 "xfp", "xs", "xf",  "xi",  "xa"};
 
 // Distinct words of plain letters only: digits would be refused by the writer.
 std::string Word(std::size_t n) {
@@ -79,7 +79,8 @@ BenchDictionary Build(std::size_t records, bool sharedForms) {
         dictionary.keys.insert(dictionary.keys.end(), e.extraKeys.begin(), e.extraKeys.end());
     }
     std::sort(dictionary.keys.begin(), dictionary.keys.end());
-    dictionary.keys.erase(std::unique(dictionary.keys.begin(), dictionary.keys.end()), dictionary.keys.end());
+    dictionary.keys.erase(std::unique(dictionary.keys.begin(), dictionary.keys.end()),
+                          dictionary.keys.end());
     // "w" is in no generated word: each of these falls between two keys.
     for (std::size_t i = 0; i < dictionary.keys.size(); i += 97) {
         dictionary.missing.push_back(dictionary.keys[i] + "w");

@@ -10,7 +10,7 @@
 namespace lusaflex::bench {
 
 class FloorSearch {
-public:
+  public:
     explicit FloorSearch(const std::string& dir);
     ~FloorSearch();
     FloorSearch(const FloorSearch&) = delete;
@@ -20,7 +20,7 @@ public:
     std::int64_t Find(std::string_view key);
     std::uint64_t reads() const { return reads_; }
 
-private:
+  private:
     int index_ = -1;
     int data_ = -1;
     double recordCount_ = 0;

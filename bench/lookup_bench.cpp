@@ -81,7 +81,8 @@ void WholeLookUpVerb(benchmark::State& state, bool found) {
 // A form of two verbs as the window shows it: pldef's search and line, the
 // third file's lower-bound search and the other verb's line, the rendering.
 void BM_LookUpVerbTwoVerbs(benchmark::State& state) {
-    const BenchDictionary& d = DictionaryWithRecords(static_cast<std::size_t>(state.range(0)), true);
+    const BenchDictionary& d =
+        DictionaryWithRecords(static_cast<std::size_t>(state.range(0)), true);
     engine::Dictionary dictionary;
     dictionary.OpenIndex(d.dir + "/pldef");
     dictionary.OpenData(d.dir + "/lsfbase");

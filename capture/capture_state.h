@@ -6,8 +6,8 @@
 namespace lusaflex::capture {
 
 struct CaptureState {
-    // 1 from the end of a capture sequence until the pick-up takes text.
-    std::int16_t CapturePending = 0;
+    // From the end of a capture sequence until the pick-up takes text.
+    bool capturePending = false;
     // The last text the pick-up took from the clipboard.
     std::string CapturedText;
 };

@@ -4,23 +4,23 @@
 
 namespace lusaflex::capture {
 
-void Icone1_TrayActivate(const platform::MainWindowControls& controls,
+void OnTrayIconActivated(const platform::MainWindowControls& controls,
                          platform::WindowManager& windowManager) {
     windowManager.KeepOnTop(controls.form);
     controls.form.SetWindowState(platform::kNormal);
     controls.form.Show();
-    controls.Text1.SetText("");
-    controls.VScroll1.SetValue(1);
+    controls.searchEntry.SetText("");
+    controls.scrollBar.SetValue(1);
 }
 
-void Icone1_TrayMenu(const platform::MainWindowControls& controls) {
+void OnTrayIconMenu(const platform::MainWindowControls& controls) {
     controls.form.PopupMenu(platform::Menu::popup);
 }
 
-void show_Click(const platform::MainWindowControls& controls,
-                platform::WindowManager& windowManager) {
+void OnShowClicked(const platform::MainWindowControls& controls,
+                   platform::WindowManager& windowManager) {
     RestoreMainWindow(controls, windowManager);
-    controls.Text1.SetText("");
+    controls.searchEntry.SetText("");
 }
 
 }  // namespace lusaflex::capture

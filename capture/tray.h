@@ -4,13 +4,13 @@
 
 namespace lusaflex::capture {
 
-// Restore steps 1 to 3, empty Text1, then the pane to its top.
-void Icone1_TrayActivate(const platform::MainWindowControls& controls,
+// Restore steps 1 to 3, empty searchEntry, then the pane to its top.
+void OnTrayIconActivated(const platform::MainWindowControls& controls,
                          platform::WindowManager& windowManager);
 // Opens the tray menu at the pointer; returns once it is closed.
-void Icone1_TrayMenu(const platform::MainWindowControls& controls);
-// The full restore, then Text1 emptied.
-void show_Click(const platform::MainWindowControls& controls,
-                platform::WindowManager& windowManager);
+void OnTrayIconMenu(const platform::MainWindowControls& controls);
+// The full restore, then searchEntry emptied.
+void OnShowClicked(const platform::MainWindowControls& controls,
+                   platform::WindowManager& windowManager);
 
 }  // namespace lusaflex::capture

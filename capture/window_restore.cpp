@@ -7,7 +7,7 @@ void RestoreMainWindow(const platform::MainWindowControls& controls,
     windowManager.KeepOnTop(controls.form);
     controls.form.SetWindowState(platform::kNormal);
     controls.form.Show();
-    controls.VScroll1.SetValue(1);
+    controls.scrollBar.SetValue(1);
 }
 
 }  // namespace lusaflex::capture

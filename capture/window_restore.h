@@ -4,7 +4,7 @@
 
 namespace lusaflex::capture {
 
-// Kept on top, normal state, Show, then VScroll1 to 1. Text1 is left alone.
+// Kept on top, normal state, Show, then scrollBar to 1. searchEntry is left alone.
 void RestoreMainWindow(const platform::MainWindowControls& controls,
                        platform::WindowManager& windowManager);
 

@@ -26,9 +26,9 @@ WordCapture::WordCapture(const platform::MainWindowControls& controls,
                          std::function<void()> lookUpVerb)
     : controls_(controls), services_(services), state_(state), lookUpVerb_(std::move(lookUpVerb)) {}
 
-void WordCapture::hook20001_InputMessage(const platform::InputPress& press) {
+void WordCapture::OnInputHookPress(const platform::InputPress& press) {
     if (!IsCaptureGesture(press)) {
-        CaptureBusy = 0;
+        captureBusy = false;
         return;
     }
     try {
@@ -37,20 +37,20 @@ void WordCapture::hook20001_InputMessage(const platform::InputPress& press) {
         // A key this sequence pressed would stay down for every other program.
         ReleaseHeldKeys();
         // The gesture stays off until the user switches it on again.
-        Attempt([&] { controls_.hook20001.StopHook(); });
+        Attempt([&] { controls_.inputHook.StopHook(); });
         Attempt([&] { services_.dialogs.Beep(); });
     }
 }
 
 void WordCapture::RunSequence() {
     held_.clear();
-    controls_.hook20001.TakeEvent();
-    CaptureBusy = 1;
+    controls_.inputHook.TakeEvent();
+    captureBusy = true;
 
     // A terminal selects with the mouse only, and CTRL+C there interrupts the
     // running program: send it nothing at all.
     if (IsTerminalWindowClass(services_.windowManager.WindowClassUnderPointer())) {
-        CaptureBusy = 0;
+        captureBusy = false;
         services_.dialogs.Beep();
         return;
     }
@@ -70,8 +70,8 @@ void WordCapture::RunSequence() {
     KeyUp(Key::Control);
 
     RestoreMainWindow(controls_, services_.windowManager);
-    CaptureBusy = 0;
-    state_.CapturePending = 1;
+    captureBusy = false;
+    state_.capturePending = true;
 }
 
 void WordCapture::KeyDown(Key key) {
@@ -98,26 +98,26 @@ void WordCapture::ReleaseHeldKeys() {
     }
 }
 
-void WordCapture::Timer1_Timer() {
-    if (CaptureBusy == 1) return;
-    if (state_.CapturePending == 0) return;
+void WordCapture::OnCaptureTimer() {
+    if (captureBusy) return;
+    if (!state_.capturePending) return;
     bool empty = true;
     if (!Attempt([&] { empty = services_.clipboard.GetText().empty(); }) || empty) return;
     Attempt([&] { state_.CapturedText = services_.clipboard.GetText(); });
-    Attempt([&] { controls_.Text1.SetText(state_.CapturedText); });
-    state_.CapturePending = 0;
+    Attempt([&] { controls_.searchEntry.SetText(state_.CapturedText); });
+    state_.capturePending = false;
     Attempt(lookUpVerb_);
 }
 
-void WordCapture::atal_Click(std::int16_t) {
+void WordCapture::OnCaptureToggle(std::int16_t) {
     controls_.form.Hide();
     const std::int16_t answer =
         services_.dialogs.MsgBox(kHookPrompt, platform::vbYesNo, kHookPromptTitle);
     if (answer == platform::vbYes) {
-        controls_.hook20001.StopHook();
-        controls_.hook20001.StartHook();
+        controls_.inputHook.StopHook();
+        controls_.inputHook.StartHook();
     } else if (answer == platform::vbNo) {
-        controls_.hook20001.StopHook();
+        controls_.inputHook.StopHook();
     }
 }
 

@@ -25,18 +25,18 @@ bool IsCaptureGesture(const platform::InputPress& press);
 
 class WordCapture {
   public:
-    // lookUpVerb: the lookup of Text1's word into the result pane.
+    // lookUpVerb: the lookup of searchEntry's word into the result pane.
     WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
                 CaptureState& state, std::function<void()> lookUpVerb);
 
-    void hook20001_InputMessage(const platform::InputPress& press);
+    void OnInputHookPress(const platform::InputPress& press);
     // Every 200 ms: takes a captured word off the clipboard once it is there.
-    void Timer1_Timer();
+    void OnCaptureTimer();
     // The "Teclas de Atalho" prompt: Yes starts the hook afresh, No stops it.
-    void atal_Click(std::int16_t index);
+    void OnCaptureToggle(std::int16_t index);
 
-    // 1 while a capture sequence runs; stays 1 after a failed one.
-    std::int32_t CaptureBusy = 0;
+    // While a capture sequence runs; stays set after a failed one.
+    bool captureBusy = false;
 
   private:
     void RunSequence();

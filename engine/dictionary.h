@@ -30,8 +30,8 @@ class Dictionary {
     // lookups then show their verbs without the others' line.
     void OpenOthers(const std::string& path);
 
-    IndexFile* index();  // nullptr until opened
-    DataFile* data();    // nullptr until opened
+    IndexFile* index();   // nullptr until opened
+    DataFile* data();     // nullptr until opened
     IndexFile* others();  // nullptr until opened; empty when missing
     // True after OpenIndex failed: an index that exists but cannot be read is
     // damage to report, not an empty index.

@@ -5,7 +5,7 @@
 namespace lusaflex::platform {
 
 class Application {
-public:
+  public:
     Application() = default;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

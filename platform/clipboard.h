@@ -5,7 +5,7 @@
 namespace lusaflex::platform {
 
 class Clipboard {
-public:
+  public:
     Clipboard() = default;
     Clipboard(const Clipboard&) = delete;
     Clipboard& operator=(const Clipboard&) = delete;

@@ -6,7 +6,7 @@ namespace lusaflex::platform {
 inline constexpr float kSecondsPerDay = 86400.0f;
 
 class Clock {
-public:
+  public:
     Clock() = default;
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;

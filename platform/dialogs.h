@@ -10,7 +10,7 @@ inline constexpr std::int16_t vbYes = 6;
 inline constexpr std::int16_t vbNo = 7;
 
 class Dialogs {
-public:
+  public:
     Dialogs() = default;
     Dialogs(const Dialogs&) = delete;
     Dialogs& operator=(const Dialogs&) = delete;

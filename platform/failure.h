@@ -7,7 +7,7 @@
 namespace lusaflex::platform {
 
 class PlatformError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -7,14 +7,14 @@
 
 namespace lusaflex::platform {
 
-using WindowHandle = std::uintptr_t;  // hWnd on Windows, the X window id on Linux
+using WindowHandle = std::uintptr_t;  // the system's own id of a window
 
 enum WindowState : std::int16_t { kNormal = 0, kMinimized = 1, kMaximized = 2 };
 enum MousePointer : std::int16_t { kDefaultPointer = 0, kHourglass = 11 };
-enum class Menu { menua, popup };
+enum class Menu { menuButtonMenu, popup };
 
 class Form {
-public:
+  public:
     Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -24,7 +24,7 @@ public:
     virtual void Hide() = 0;
     virtual bool Visible() const = 0;
     virtual std::int16_t WindowState() const = 0;
-    // Raises Form_Resize, like any change of size or state.
+    // Raises OnResize, like any change of size or state.
     virtual void SetWindowState(std::int16_t state) = 0;
     virtual Twips Left() const = 0;
     virtual void SetLeft(Twips left) = 0;
@@ -39,12 +39,12 @@ public:
     // Opens the menu at the pointer and returns once it is closed; a chosen
     // item's click handler has run by then.
     virtual void PopupMenu(Menu menu) = 0;
-    virtual WindowHandle hWnd() const = 0;
+    virtual WindowHandle NativeHandle() const = 0;
 };
 
-// The start-up notice (Form2): shown, printed into once, unloaded.
+// The start-up notice (NoticeWindow): shown, printed into once, unloaded.
 class NoticeWindow {
-public:
+  public:
     NoticeWindow() = default;
     NoticeWindow(const NoticeWindow&) = delete;
     NoticeWindow& operator=(const NoticeWindow&) = delete;

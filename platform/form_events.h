@@ -8,47 +8,54 @@
 
 namespace lusaflex::platform {
 
-class Form1Events {
-public:
-    virtual ~Form1Events() = default;
+class MainWindowEvents {
+  public:
+    virtual ~MainWindowEvents() = default;
 
-    virtual void Form_Load() = 0;
-    virtual void Form_Resize() = 0;
+    virtual void OnLoad() = 0;
+    virtual void OnResize() = 0;
     // cancel: non-zero keeps the window; reason: why it is being unloaded.
-    virtual void Form_QueryUnload(std::int16_t& cancel, std::int16_t reason) = 0;
-    virtual void Form_Terminate() = 0;
+    virtual void OnCloseRequest(std::int16_t& cancel, std::int16_t reason) = 0;
+    virtual void OnTerminate() = 0;
 
     // keyAscii is in/out: set to 0 to swallow the key.
-    virtual void Text1_KeyPress(std::int16_t& keyAscii) = 0;
-    virtual void Picture1_MouseDown(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture1_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture2_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
+    virtual void OnSearchEntryKeyPress(std::int16_t& keyAscii) = 0;
+    virtual void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
+    virtual void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
+    virtual void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
     // A press on the result pane, then (left button, released over the pane)
     // its click: the click acts where the press was.
-    virtual void Picture2_MouseDown(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture2_Click() = 0;
-    virtual void Picture3_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture4_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture5_MouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) = 0;
-    virtual void Picture3_Click() = 0;
-    virtual void Picture4_Click() = 0;
-    virtual void Picture5_Click() = 0;
-    virtual void VScroll1_Change() = 0;
-    virtual void VScroll1_Scroll() = 0;
-    virtual void Timer1_Timer() = 0;
+    virtual void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
+    virtual void OnResultPaneClicked() = 0;
+    virtual void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
+                                         Twips y) = 0;
+    virtual void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
+    virtual void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
+                                       Twips y) = 0;
+    virtual void OnSearchClicked() = 0;
+    virtual void OnMenuButtonClicked() = 0;
+    virtual void OnHideClicked() = 0;
+    virtual void OnScrollBarChange() = 0;
+    virtual void OnScrollBarScroll() = 0;
+    virtual void OnCaptureTimer() = 0;
 
-    virtual void hook20001_InputMessage(const InputPress& press) = 0;
-    virtual void Icone1_TrayActivate() = 0;
-    virtual void Icone1_TrayMenu() = 0;
+    virtual void OnInputHookPress(const InputPress& press) = 0;
+    virtual void OnTrayIconActivated() = 0;
+    virtual void OnTrayIconMenu() = 0;
 
     // Menu items; indexed items receive their index and ignore it.
-    virtual void informa_Click(std::int16_t index) = 0;
-    virtual void shortcurt_Click() = 0;
-    virtual void show_Click(std::int16_t index) = 0;
-    virtual void insthtm_Click(std::int16_t index) = 0;
-    virtual void instxt_Click(std::int16_t index) = 0;
-    virtual void atal_Click(std::int16_t index) = 0;
-    virtual void encerra_Click(std::int16_t index) = 0;
+    virtual void OnInstructionsClicked(std::int16_t index) = 0;
+    virtual void OnCreateShortcutClicked() = 0;
+    virtual void OnShowClicked(std::int16_t index) = 0;
+    virtual void OnHelpHtmlClicked(std::int16_t index) = 0;
+    virtual void OnHelpTextClicked(std::int16_t index) = 0;
+    virtual void OnCaptureToggle(std::int16_t index) = 0;
+    virtual void OnQuitClicked(std::int16_t index) = 0;
 };
 
 }  // namespace lusaflex::platform

@@ -1,5 +1,5 @@
 #pragma once
-// The input-hook control (hook20001): reports every mouse press made anywhere
+// The input-hook control (inputHook): reports every mouse press made anywhere
 // on the desktop while it runs, with the keys and buttons held at that moment.
 #include <cstdint>
 
@@ -29,7 +29,7 @@ struct InputPress {
 };
 
 class InputHook {
-public:
+  public:
     InputHook() = default;
     InputHook(const InputHook&) = delete;
     InputHook& operator=(const InputHook&) = delete;

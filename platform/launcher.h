@@ -6,7 +6,7 @@
 namespace lusaflex::platform {
 
 class Launcher {
-public:
+  public:
     Launcher() = default;
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;

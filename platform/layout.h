@@ -22,7 +22,7 @@ struct FontSpec {
 
 // Every member has a default, so that a layout names only what it sets.
 struct ControlLayout {
-    std::string name{};  // designer name: "Picture2", "Text1", ...
+    std::string name{};  // designer name: "resultPane", "searchEntry", ...
     ControlKind kind{};
     Twips left = 0, top = 0, width = 0, height = 0;
     std::optional<Colour> backColour{};  // nullopt: the platform default
@@ -34,7 +34,7 @@ struct ControlLayout {
 };
 
 struct MenuItemLayout {
-    std::string name;  // "informa", "shortcurt", ...
+    std::string name;  // "instructions", "createShortcut", ...
     std::string caption;
     std::optional<std::int16_t> index;  // element of a control array
 };

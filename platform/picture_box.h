@@ -9,7 +9,7 @@
 namespace lusaflex::platform {
 
 class PictureBox {
-public:
+  public:
     PictureBox() = default;
     PictureBox(const PictureBox&) = delete;
     PictureBox& operator=(const PictureBox&) = delete;

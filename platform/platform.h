@@ -20,19 +20,19 @@ namespace lusaflex::platform {
 
 struct MainWindowControls {
     Form& form;
-    PictureBox& Picture1;  // title strip, drag bar
-    PictureBox& Picture2;  // result pane
-    PictureBox& Picture3;  // search button
-    PictureBox& Picture4;  // menu button
-    PictureBox& Picture5;  // hide button
-    TextBox& Text1;
-    ScrollBar& VScroll1;
-    InputHook& hook20001;
-    TrayIcon& Icone1;
+    PictureBox& titleStrip;    // title strip, drag bar
+    PictureBox& resultPane;    // result pane
+    PictureBox& searchButton;  // search button
+    PictureBox& menuButton;    // menu button
+    PictureBox& hideButton;    // hide button
+    TextBox& searchEntry;
+    ScrollBar& scrollBar;
+    InputHook& inputHook;
+    TrayIcon& trayIcon;
 };
 
 struct Services {
-    NoticeWindow& form2;
+    NoticeWindow& noticeWindow;
     Application& app;
     Clipboard& clipboard;
     Clock& clock;

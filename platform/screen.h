@@ -7,7 +7,7 @@
 namespace lusaflex::platform {
 
 class Screen {
-public:
+  public:
     Screen() = default;
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;

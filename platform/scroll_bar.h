@@ -5,14 +5,14 @@
 namespace lusaflex::platform {
 
 class ScrollBar {
-public:
+  public:
     ScrollBar() = default;
     ScrollBar(const ScrollBar&) = delete;
     ScrollBar& operator=(const ScrollBar&) = delete;
     virtual ~ScrollBar() = default;
 
     virtual std::int16_t Value() const = 0;
-    // Writing a value different from the current one raises VScroll1_Change
+    // Writing a value different from the current one raises OnScrollBarChange
     // before returning; writing the same value raises nothing.
     virtual void SetValue(std::int16_t value) = 0;
     virtual std::int16_t Min() const = 0;

@@ -6,7 +6,7 @@
 namespace lusaflex::platform {
 
 class TextBox {
-public:
+  public:
     TextBox() = default;
     TextBox(const TextBox&) = delete;
     TextBox& operator=(const TextBox&) = delete;

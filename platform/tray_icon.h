@@ -1,13 +1,13 @@
 #pragma once
-// The tray-icon control (Icone1). Its events arrive as Icone1_TrayActivate
-// (bring the window back) and Icone1_TrayMenu (open the tray menu).
+// The tray-icon control (trayIcon). Its events arrive as OnTrayIconActivated
+// (bring the window back) and OnTrayIconMenu (open the tray menu).
 #include <string>
 #include <string_view>
 
 namespace lusaflex::platform {
 
 class TrayIcon {
-public:
+  public:
     TrayIcon() = default;
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;

@@ -5,8 +5,8 @@
 
 namespace lusaflex::platform {
 
-using Twips = float;          // 1/1440 inch; 15 twips are one pixel at 96 DPI
-using Colour = std::uint32_t; // 0x00BBGGRR, red in the low byte
+using Twips = float;           // 1/1440 inch; 15 twips are one pixel at 96 DPI
+using Colour = std::uint32_t;  // 0x00BBGGRR, red in the low byte
 
 constexpr Colour Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16);

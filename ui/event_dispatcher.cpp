@@ -10,11 +10,11 @@
 namespace lusaflex::ui {
 namespace {
 
-using platform::Form1Events;
+using platform::MainWindowEvents;
 using platform::Twips;
-using MouseHandler = void (Form1Events::*)(std::int16_t, std::int16_t, Twips, Twips);
-using ClickHandler = void (Form1Events::*)();
-using IndexedClickHandler = void (Form1Events::*)(std::int16_t);
+using MouseHandler = void (MainWindowEvents::*)(std::int16_t, std::int16_t, Twips, Twips);
+using ClickHandler = void (MainWindowEvents::*)();
+using IndexedClickHandler = void (MainWindowEvents::*)(std::int16_t);
 
 template <typename Handler>
 struct Named {
@@ -31,26 +31,26 @@ struct PaneEvents {
 };
 
 constexpr PaneEvents kPanes[] = {
-    {"Picture1",
-     {"Picture1_MouseMove", &Form1Events::Picture1_MouseMove},
-     {"Picture1_MouseDown", &Form1Events::Picture1_MouseDown},
+    {"titleStrip",
+     {"OnTitleStripMouseMove", &MainWindowEvents::OnTitleStripMouseMove},
+     {"OnTitleStripMouseDown", &MainWindowEvents::OnTitleStripMouseDown},
      {}},
-    {"Picture2",
-     {"Picture2_MouseMove", &Form1Events::Picture2_MouseMove},
-     {"Picture2_MouseDown", &Form1Events::Picture2_MouseDown},
-     {"Picture2_Click", &Form1Events::Picture2_Click}},
-    {"Picture3",
-     {"Picture3_MouseMove", &Form1Events::Picture3_MouseMove},
+    {"resultPane",
+     {"OnResultPaneMouseMove", &MainWindowEvents::OnResultPaneMouseMove},
+     {"OnResultPaneMouseDown", &MainWindowEvents::OnResultPaneMouseDown},
+     {"OnResultPaneClicked", &MainWindowEvents::OnResultPaneClicked}},
+    {"searchButton",
+     {"OnSearchButtonMouseMove", &MainWindowEvents::OnSearchButtonMouseMove},
      {},
-     {"Picture3_Click", &Form1Events::Picture3_Click}},
-    {"Picture4",
-     {"Picture4_MouseMove", &Form1Events::Picture4_MouseMove},
+     {"OnSearchClicked", &MainWindowEvents::OnSearchClicked}},
+    {"menuButton",
+     {"OnMenuButtonMouseMove", &MainWindowEvents::OnMenuButtonMouseMove},
      {},
-     {"Picture4_Click", &Form1Events::Picture4_Click}},
-    {"Picture5",
-     {"Picture5_MouseMove", &Form1Events::Picture5_MouseMove},
+     {"OnMenuButtonClicked", &MainWindowEvents::OnMenuButtonClicked}},
+    {"hideButton",
+     {"OnHideButtonMouseMove", &MainWindowEvents::OnHideButtonMouseMove},
      {},
-     {"Picture5_Click", &Form1Events::Picture5_Click}},
+     {"OnHideClicked", &MainWindowEvents::OnHideClicked}},
 };
 
 // Which handler each menu item reaches; the indexed items are given their index.
@@ -62,13 +62,14 @@ struct MenuItemEvents {
 };
 
 constexpr MenuItemEvents kMenuItems[] = {
-    {"informa", "informa_Click", &Form1Events::informa_Click},
-    {"shortcurt", "shortcurt_Click", nullptr, &Form1Events::shortcurt_Click},
-    {"show", "show_Click", &Form1Events::show_Click},
-    {"insthtm", "insthtm_Click", &Form1Events::insthtm_Click},
-    {"instxt", "instxt_Click", &Form1Events::instxt_Click},
-    {"atal", "atal_Click", &Form1Events::atal_Click},
-    {"encerra", "encerra_Click", &Form1Events::encerra_Click},
+    {"instructions", "OnInstructionsClicked", &MainWindowEvents::OnInstructionsClicked},
+    {"createShortcut", "OnCreateShortcutClicked", nullptr,
+     &MainWindowEvents::OnCreateShortcutClicked},
+    {"show", "OnShowClicked", &MainWindowEvents::OnShowClicked},
+    {"helpHtml", "OnHelpHtmlClicked", &MainWindowEvents::OnHelpHtmlClicked},
+    {"helpText", "OnHelpTextClicked", &MainWindowEvents::OnHelpTextClicked},
+    {"captureKeys", "OnCaptureToggle", &MainWindowEvents::OnCaptureToggle},
+    {"quit", "OnQuitClicked", &MainWindowEvents::OnQuitClicked},
 };
 
 const PaneEvents* PaneOf(std::string_view control) {
@@ -99,7 +100,7 @@ void EventDispatcher::Run(Origin origin, std::string_view name, Call&& call) noe
 
 void EventDispatcher::Load() {
     loading_ = true;
-    Run(Origin::Program, "Form_Load", [](Form1Events& f) { f.Form_Load(); });
+    Run(Origin::Program, "OnLoad", [](MainWindowEvents& f) { f.OnLoad(); });
     loading_ = false;
 }
 
@@ -112,11 +113,11 @@ void EventDispatcher::End() {
 bool EventDispatcher::Close(CloseReason reason, const std::function<void()>& unload) {
     if (ended_) return true;
     std::int16_t cancel = 0;
-    Run(Origin::Outside, "Form_QueryUnload",
-        [&](Form1Events& f) { f.Form_QueryUnload(cancel, static_cast<std::int16_t>(reason)); });
+    Run(Origin::Outside, "OnCloseRequest",
+        [&](MainWindowEvents& f) { f.OnCloseRequest(cancel, static_cast<std::int16_t>(reason)); });
     if (cancel != 0) return false;
     if (unload) unload();
-    Run(Origin::Program, "Form_Terminate", [](Form1Events& f) { f.Form_Terminate(); });
+    Run(Origin::Program, "OnTerminate", [](MainWindowEvents& f) { f.OnTerminate(); });
     End();
     return true;
 }
@@ -126,7 +127,7 @@ void EventDispatcher::MouseMove(std::string_view control, std::int16_t button, s
     const PaneEvents* pane = PaneOf(control);
     if (pane == nullptr || pane->mouseMove.handler == nullptr) return;
     Run(Origin::Outside, pane->mouseMove.name,
-        [&](Form1Events& f) { (f.*pane->mouseMove.handler)(button, shift, x, y); });
+        [&](MainWindowEvents& f) { (f.*pane->mouseMove.handler)(button, shift, x, y); });
 }
 
 void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, std::int16_t shift,
@@ -134,39 +135,41 @@ void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, s
     const PaneEvents* pane = PaneOf(control);
     if (pane == nullptr || pane->mouseDown.handler == nullptr) return;
     Run(Origin::Outside, pane->mouseDown.name,
-        [&](Form1Events& f) { (f.*pane->mouseDown.handler)(button, shift, x, y); });
+        [&](MainWindowEvents& f) { (f.*pane->mouseDown.handler)(button, shift, x, y); });
 }
 
 void EventDispatcher::Click(std::string_view control) {
     const PaneEvents* pane = PaneOf(control);
     if (pane == nullptr || pane->click.handler == nullptr) return;
-    Run(Origin::Outside, pane->click.name, [&](Form1Events& f) { (f.*pane->click.handler)(); });
+    Run(Origin::Outside, pane->click.name,
+        [&](MainWindowEvents& f) { (f.*pane->click.handler)(); });
 }
 
 void EventDispatcher::KeyPress(std::int16_t& keyAscii) {
-    Run(Origin::Outside, "Text1_KeyPress", [&](Form1Events& f) { f.Text1_KeyPress(keyAscii); });
+    Run(Origin::Outside, "OnSearchEntryKeyPress",
+        [&](MainWindowEvents& f) { f.OnSearchEntryKeyPress(keyAscii); });
 }
 
 void EventDispatcher::ScrollChange(Origin origin) {
-    Run(origin, "VScroll1_Change", [](Form1Events& f) { f.VScroll1_Change(); });
+    Run(origin, "OnScrollBarChange", [](MainWindowEvents& f) { f.OnScrollBarChange(); });
 }
 
 void EventDispatcher::Scroll() {
-    Run(Origin::Outside, "VScroll1_Scroll", [](Form1Events& f) { f.VScroll1_Scroll(); });
+    Run(Origin::Outside, "OnScrollBarScroll", [](MainWindowEvents& f) { f.OnScrollBarScroll(); });
 }
 
 void EventDispatcher::Resize(Origin origin) {
-    Run(origin, "Form_Resize", [](Form1Events& f) { f.Form_Resize(); });
+    Run(origin, "OnResize", [](MainWindowEvents& f) { f.OnResize(); });
 }
 
 void EventDispatcher::Tick() {
-    Run(Origin::Outside, "Timer1_Timer", [](Form1Events& f) { f.Timer1_Timer(); });
+    Run(Origin::Outside, "OnCaptureTimer", [](MainWindowEvents& f) { f.OnCaptureTimer(); });
 }
 
 void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t> index) {
     const auto* found = std::ranges::find(kMenuItems, item, &MenuItemEvents::item);
     if (found == std::end(kMenuItems)) return;
-    Run(Origin::Outside, found->name, [&](Form1Events& f) {
+    Run(Origin::Outside, found->name, [&](MainWindowEvents& f) {
         if (found->indexed != nullptr) {
             (f.*found->indexed)(index.value_or(0));
         } else {
@@ -176,16 +179,17 @@ void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t
 }
 
 void EventDispatcher::InputMessage(const platform::InputPress& press) {
-    Run(Origin::Outside, "hook20001_InputMessage",
-        [&](Form1Events& f) { f.hook20001_InputMessage(press); });
+    Run(Origin::Outside, "OnInputHookPress",
+        [&](MainWindowEvents& f) { f.OnInputHookPress(press); });
 }
 
 void EventDispatcher::TrayActivate() {
-    Run(Origin::Outside, "Icone1_TrayActivate", [](Form1Events& f) { f.Icone1_TrayActivate(); });
+    Run(Origin::Outside, "OnTrayIconActivated",
+        [](MainWindowEvents& f) { f.OnTrayIconActivated(); });
 }
 
 void EventDispatcher::TrayMenu() {
-    Run(Origin::Outside, "Icone1_TrayMenu", [](Form1Events& f) { f.Icone1_TrayMenu(); });
+    Run(Origin::Outside, "OnTrayIconMenu", [](MainWindowEvents& f) { f.OnTrayIconMenu(); });
 }
 
 }  // namespace lusaflex::ui

@@ -24,7 +24,7 @@ namespace lusaflex::ui {
 enum class Origin { Outside, Program };
 
 // Why the window is closed from outside; the values are the reasons
-// Form_QueryUnload receives (vbFormControlMenu, vbAppWindows, vbAppTaskManager).
+// OnCloseRequest receives (vbFormControlMenu, vbAppWindows, vbAppTaskManager).
 enum class CloseReason : std::int16_t { User = 0, Session = 2, TaskManager = 3 };
 
 class EventDispatcher {
@@ -35,17 +35,17 @@ class EventDispatcher {
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // Events are dropped while no handlers are attached.
-    void Attach(platform::Form1Events* handlers) { handlers_ = handlers; }
+    void Attach(platform::MainWindowEvents* handlers) { handlers_ = handlers; }
 
-    // Form_Load, with the events from outside held back while it runs.
+    // OnLoad, with the events from outside held back while it runs.
     void Load();
     // The program's end: no handler runs from now on, and the back end leaves
     // its loop, once however often it ends.
     void End();
     bool Ended() const { return ended_; }
 
-    // A close from outside: Form_QueryUnload; unless that cancels, unload (the
-    // back end taking the window down), Form_Terminate and the end. Returns
+    // A close from outside: OnCloseRequest; unless that cancels, unload (the
+    // back end taking the window down), OnTerminate and the end. Returns
     // whether the window goes; after the end it always does, and nothing runs.
     bool Close(CloseReason reason, const std::function<void()>& unload = {});
 
@@ -58,7 +58,7 @@ class EventDispatcher {
                    platform::Twips x, platform::Twips y);
     void Click(std::string_view control);
 
-    // keyAscii is in/out, as Text1_KeyPress has it.
+    // keyAscii is in/out, as OnSearchEntryKeyPress has it.
     void KeyPress(std::int16_t& keyAscii);
     void ScrollChange(Origin origin);
     // The scroll bar's thumb dragged.
@@ -77,7 +77,7 @@ class EventDispatcher {
     void Run(Origin origin, std::string_view name, Call&& call) noexcept;
 
     std::function<void()> leave_;
-    platform::Form1Events* handlers_ = nullptr;
+    platform::MainWindowEvents* handlers_ = nullptr;
     bool loading_ = false;
     bool ended_ = false;
 };

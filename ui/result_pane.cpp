@@ -7,19 +7,19 @@
 
 namespace lusaflex::ui {
 
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
-                ShownLookup& lookup, engine::Dictionary& dictionary) {
-    engine::LookupAnswer answer = engine::AnswerLookup(dictionary, Text1.Text());
+void LookUpVerb(const platform::TextBox& searchEntry, platform::PictureBox& resultPane,
+                ShadeState& shade, ShownLookup& lookup, engine::Dictionary& dictionary) {
+    engine::LookupAnswer answer = engine::AnswerLookup(dictionary, searchEntry.Text());
     if (answer.kind == engine::LookupAnswer::Kind::Ignored) return;
     const engine::AnswerLayout layout = engine::LayOutAnswer(answer, 0);
     // The state says what the pane holds before the painting starts: a
     // painting that fails half-way leaves no line to click.
     lookup = ShownLookup{};
     if (answer.kind == engine::LookupAnswer::Kind::Found) lookup.verbs = std::move(answer.verbs);
-    lookup.otherVerbsLine = PaintLayout(layout, Picture2, shade);
+    lookup.otherVerbsLine = PaintLayout(layout, resultPane, shade);
 }
 
-bool ShowNextVerb(platform::PictureBox& Picture2, ShadeState& shade, ShownLookup& lookup,
+bool ShowNextVerb(platform::PictureBox& resultPane, ShadeState& shade, ShownLookup& lookup,
                   platform::Twips y) {
     if (lookup.verbs.size() < 2 || !lookup.otherVerbsLine || !lookup.otherVerbsLine->Contains(y)) {
         return false;
@@ -27,7 +27,7 @@ bool ShowNextVerb(platform::PictureBox& Picture2, ShadeState& shade, ShownLookup
     lookup.shown = (lookup.shown + 1) % lookup.verbs.size();
     lookup.otherVerbsLine.reset();
     lookup.otherVerbsLine =
-        PaintLayout(engine::LayOutVerb(lookup.verbs, lookup.shown), Picture2, shade);
+        PaintLayout(engine::LayOutVerb(lookup.verbs, lookup.shown), resultPane, shade);
     return true;
 }
 

@@ -26,17 +26,17 @@ struct ShownLookup {
     std::optional<PaneBand> otherVerbsLine;
 };
 
-// The lookup of Text1's word: its answer laid out and painted into Picture2,
+// The lookup of searchEntry's word: its answer laid out and painted into resultPane,
 // its verbs remembered. A damaged dictionary gives a short message in the
 // pane; it never throws for one.
-void LookUpVerb(const platform::TextBox& Text1, platform::PictureBox& Picture2, ShadeState& shade,
-                ShownLookup& lookup, engine::Dictionary& dictionary);
+void LookUpVerb(const platform::TextBox& searchEntry, platform::PictureBox& resultPane,
+                ShadeState& shade, ShownLookup& lookup, engine::Dictionary& dictionary);
 
 // A click on the pane at y (twips, the pane's own): on the other verbs' line,
 // the next verb is shown, cleared and shaded like a lookup; anywhere else,
 // or when the pane names no other verb, nothing happens. Reads no file.
 // Returns whether the pane changed.
-bool ShowNextVerb(platform::PictureBox& Picture2, ShadeState& shade, ShownLookup& lookup,
+bool ShowNextVerb(platform::PictureBox& resultPane, ShadeState& shade, ShownLookup& lookup,
                   platform::Twips y);
 
 }  // namespace lusaflex::ui

@@ -8,28 +8,28 @@
 #include <memory>
 
 #include "platform/failure.h"
-#include "platform/qt/application_qt.h"
-#include "platform/qt/clipboard_qt.h"
-#include "platform/qt/clock_qt.h"
-#include "platform/qt/dialogs_qt.h"
-#include "platform/qt/form1_wiring.h"
-#include "platform/qt/input_hook_x11.h"
-#include "platform/qt/launcher_qt.h"
-#include "platform/qt/main_window_qt.h"
-#include "platform/qt/notice_window_qt.h"
-#include "platform/qt/screen_qt.h"
-#include "platform/qt/second_start_qt.h"
-#include "platform/qt/synthetic_input_x11.h"
-#include "platform/qt/termination_signals.h"
-#include "platform/qt/tray_icon_qt.h"
-#include "platform/qt/window_manager_x11.h"
-#include "platform/qt/x11_connection.h"
+#include "platform/qt_x11/application_qt.h"
+#include "platform/qt_x11/clipboard_qt.h"
+#include "platform/qt_x11/clock_qt.h"
+#include "platform/qt_x11/dialogs_qt.h"
+#include "platform/qt_x11/input_hook_x11.h"
+#include "platform/qt_x11/launcher_qt.h"
+#include "platform/qt_x11/main_window_qt.h"
+#include "platform/qt_x11/main_window_wiring.h"
+#include "platform/qt_x11/notice_window_qt.h"
+#include "platform/qt_x11/screen_qt.h"
+#include "platform/qt_x11/second_start_qt.h"
+#include "platform/qt_x11/synthetic_input_x11.h"
+#include "platform/qt_x11/termination_signals.h"
+#include "platform/qt_x11/tray_icon_qt.h"
+#include "platform/qt_x11/window_manager_x11.h"
+#include "platform/qt_x11/x11_connection.h"
 #include "ui/event_dispatcher.h"
-#include "ui/form1_layout.h"
-#include "ui/form2_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/notice_window_layout.h"
 #include "ui/program.h"
 
-namespace qt = lusaflex::platform::qt;
+namespace qt_x11 = lusaflex::platform::qt_x11;
 using lusaflex::platform::MainWindowControls;
 using lusaflex::platform::Services;
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // X11 only: the capture needs a global grab and synthetic input, which
     // Wayland gives no client; under Wayland this runs on XWayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    if (!qt::X11Connection::DisplayReachable()) {
+    if (!qt_x11::X11Connection::DisplayReachable()) {
         std::fprintf(stderr, "lusaflex: não foi possível abrir a tela X (DISPLAY=\"%s\")\n",
                      qEnvironmentVariable("DISPLAY").toLocal8Bit().constData());
         return 1;
@@ -47,17 +47,17 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     lusaflex::ui::EventDispatcher dispatcher([] { QCoreApplication::exit(0); });
-    const QString lockPath = qt::ApplicationQt::DefaultLockPath();
-    qt::ApplicationQt application(lockPath, [&dispatcher] { dispatcher.End(); });
-    qt::SecondStartQt secondStart(qt::SecondStartQt::PathForLock(lockPath));
+    const QString lockPath = qt_x11::ApplicationQt::DefaultLockPath();
+    qt_x11::ApplicationQt application(lockPath, [&dispatcher] { dispatcher.End(); });
+    qt_x11::SecondStartQt secondStart(qt_x11::SecondStartQt::PathForLock(lockPath));
     if (application.PrevInstance()) {
         // Start-up ends this run at once; the running one hears of it first.
-        secondStart.Tell(qt::SecondStartQt::FromArguments(QCoreApplication::arguments()));
+        secondStart.Tell(qt_x11::SecondStartQt::FromArguments(QCoreApplication::arguments()));
     }
 
-    std::unique_ptr<qt::X11Connection> x11;
+    std::unique_ptr<qt_x11::X11Connection> x11;
     try {
-        x11 = std::make_unique<qt::X11Connection>();
+        x11 = std::make_unique<qt_x11::X11Connection>();
     } catch (const lusaflex::platform::PlatformError& e) {
         std::fprintf(stderr, "lusaflex: %s\n", e.what());
         return 1;
@@ -65,51 +65,53 @@ int main(int argc, char** argv) {
 
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QIcon fileIcon(programDir.absoluteFilePath(QStringLiteral("ZEV.ico")));
-    const QIcon icon = fileIcon.availableSizes().isEmpty() ? qt::DrawnIcon() : fileIcon;
+    const QIcon icon = fileIcon.availableSizes().isEmpty() ? qt_x11::DrawnIcon() : fileIcon;
 
-    qt::MainWindowQt window(lusaflex::ui::Form1Layout(lusaflex::ui::Desktop::Linux));
+    qt_x11::MainWindowQt window(lusaflex::ui::MainWindowLayout(lusaflex::ui::Desktop::Linux));
     window.setWindowIcon(icon);
-    qt::NoticeWindowQt notice(lusaflex::ui::Form2Layout());
-    qt::TrayIconQt tray(icon);
+    qt_x11::NoticeWindowQt notice(lusaflex::ui::NoticeWindowLayout());
+    qt_x11::TrayIconQt tray(icon);
 
-    std::unique_ptr<qt::Form1Wiring> wiring;
-    qt::InputHookX11 hook(*x11, [&wiring](const lusaflex::platform::InputPress& press) {
+    std::unique_ptr<qt_x11::MainWindowWiring> wiring;
+    qt_x11::InputHookX11 hook(*x11, [&wiring](const lusaflex::platform::InputPress& press) {
         if (wiring) wiring->InputMessage(press);
     });
-    qt::SyntheticInputX11 input(*x11, &hook);
-    window.SetPresenter([&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
-    qt::WindowManagerX11 windowManager(*x11, window);
-    qt::ClipboardQt clipboard(&input);
-    qt::ClockQt clock;
-    qt::ScreenQt screen;
-    qt::DialogsQt dialogs;
-    qt::LauncherQt launcher(programDir.absolutePath(), QCoreApplication::applicationFilePath());
+    qt_x11::SyntheticInputX11 input(*x11, &hook);
+    window.SetPresenter(
+        [&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
+    qt_x11::WindowManagerX11 windowManager(*x11, window);
+    qt_x11::ClipboardQt clipboard(&input);
+    qt_x11::ClockQt clock;
+    qt_x11::ScreenQt screen;
+    qt_x11::DialogsQt dialogs;
+    qt_x11::LauncherQt launcher(programDir.absolutePath(), QCoreApplication::applicationFilePath());
 
     const MainWindowControls controls{window,
-                                      window.Picture("Picture1"),
-                                      window.Picture("Picture2"),
-                                      window.Picture("Picture3"),
-                                      window.Picture("Picture4"),
-                                      window.Picture("Picture5"),
-                                      window.Text("Text1"),
-                                      window.VScroll("VScroll1"),
+                                      window.Picture("titleStrip"),
+                                      window.Picture("resultPane"),
+                                      window.Picture("searchButton"),
+                                      window.Picture("menuButton"),
+                                      window.Picture("hideButton"),
+                                      window.Text("searchEntry"),
+                                      window.VScroll("scrollBar"),
                                       hook,
                                       tray};
     const Services services{notice,  application, clipboard, clock,        screen,
                             dialogs, launcher,    input,     windowManager};
     lusaflex::ui::Program program(controls, services);
     dispatcher.Attach(&program.events());
-    wiring = std::make_unique<qt::Form1Wiring>(window, tray, dispatcher);
-    const qt::TerminationSignals termination([&dispatcher](int number) {
+    wiring = std::make_unique<qt_x11::MainWindowWiring>(window, tray, dispatcher);
+    const qt_x11::TerminationSignals termination([&dispatcher](int number) {
         using lusaflex::ui::CloseReason;
         dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);
     });
 
     if (!application.PrevInstance()) {
         // Without a notification area a second start is the way back to a hidden window.
-        secondStart.Listen([&tray](qt::SecondStartRequest request) {
-            tray.StandIn(request == qt::SecondStartRequest::Menu ? qt::TrayIconQt::Event::Menu
-                                                                 : qt::TrayIconQt::Event::Activate);
+        secondStart.Listen([&tray](qt_x11::SecondStartRequest request) {
+            tray.StandIn(request == qt_x11::SecondStartRequest::Menu
+                             ? qt_x11::TrayIconQt::Event::Menu
+                             : qt_x11::TrayIconQt::Event::Activate);
         });
     }
 

@@ -1,10 +1,9 @@
 // Vorlan.exe: the Win32 windows and services composed with the program, the
 // companion controls' events handed to the main window's handlers, and the
 // message loop every handler runs on.
-#include "ui/event_dispatcher.h"
-#include "ui/form1_layout.h"
-#include "ui/form2_layout.h"
-#include "ui/program.h"
+#include "platform/win32/win32_api.h"
+
+#include <objbase.h>
 
 #include "platform/win32/input_hook_win32.h"
 #include "platform/win32/input_playback.h"
@@ -16,12 +15,15 @@
 #include "platform/win32/tray_icon_win32.h"
 #include "platform/win32/user32_calls.h"
 #include "platform/win32/window_manager_win32.h"
-
-#include <objbase.h>
+#include "ui/event_dispatcher.h"
+#include "ui/main_window_layout.h"
+#include "ui/notice_window_layout.h"
+#include "ui/program.h"
 
 namespace {
 
 using namespace lusaflex;
+namespace win32 = lusaflex::platform::win32;
 
 constexpr int kIconResource = 1;
 
@@ -32,33 +34,34 @@ int Run() {
 
     ui::EventDispatcher dispatcher([] { PostQuitMessage(0); });
     win32::InputPlayback playback;
-    win32::MainWindowWin32 form1(ui::Form1Layout(), "Lusaflex", scale, dispatcher, playback, icon);
-    win32::NoticeWindowWin32 form2(ui::Form2Layout(), "LUSAFLEX ATIVADO!", scale);
+    win32::MainWindowWin32 mainWindow(ui::MainWindowLayout(), "Lusaflex", scale, dispatcher,
+                                      playback, icon);
+    win32::NoticeWindowWin32 noticeWindow(ui::NoticeWindowLayout(), "LUSAFLEX ATIVADO!", scale);
     win32::InputHookWin32 hook;
     win32::TrayIconWin32 tray(icon);
-    win32::ClipboardWin32 clipboard([&] { return form1.hwnd(); });
+    win32::ClipboardWin32 clipboard([&] { return mainWindow.hwnd(); });
     win32::ClockWin32 clock;
     win32::ScreenWin32 screen(scale);
-    win32::DialogsWin32 dialogs([&] { return form1.hwnd(); });
+    win32::DialogsWin32 dialogs([&] { return mainWindow.hwnd(); });
     win32::LauncherWin32 launcher;
     win32::User32Calls user32;
     win32::SyntheticInputWin32 input(user32, playback);
     win32::WindowManagerWin32 windowManager(user32, playback);
 
     const platform::MainWindowControls controls{
-        form1,
-        form1.Picture("Picture1"),
-        form1.Picture("Picture2"),
-        form1.Picture("Picture3"),
-        form1.Picture("Picture4"),
-        form1.Picture("Picture5"),
-        form1.Text1(),
-        form1.VScroll1(),
+        mainWindow,
+        mainWindow.Picture("titleStrip"),
+        mainWindow.Picture("resultPane"),
+        mainWindow.Picture("searchButton"),
+        mainWindow.Picture("menuButton"),
+        mainWindow.Picture("hideButton"),
+        mainWindow.searchEntry(),
+        mainWindow.scrollBar(),
         hook,
         tray,
     };
-    const platform::Services services{form2,   app,      clipboard, clock,        screen,
-                                      dialogs, launcher, input,     windowManager};
+    const platform::Services services{noticeWindow, app,      clipboard, clock,        screen,
+                                      dialogs,      launcher, input,     windowManager};
     ui::Program program(controls, services);
 
     hook.onPress = [&](const platform::InputPress& press) { dispatcher.InputMessage(press); };

@@ -11,7 +11,7 @@ class CaptureTest : public ::testing::Test {
   protected:
     CaptureTest() {
         desktop.form.visible = true;
-        desktop.hook20001.running = true;
+        desktop.inputHook.running = true;
     }
 
     // The calls since the last ClearLog, in order.
@@ -20,8 +20,9 @@ class CaptureTest : public ::testing::Test {
 
     platform::fake::FakeDesktop desktop;
     CaptureState state;
-    WordCapture capture{desktop.controls(), desktop.services(), state,
-                        [this] { desktop.log.Add("LookUpVerb(" + desktop.Text1.Text() + ")"); }};
+    WordCapture capture{desktop.controls(), desktop.services(), state, [this] {
+                            desktop.log.Add("LookUpVerb(" + desktop.searchEntry.Text() + ")");
+                        }};
 };
 
 }  // namespace lusaflex::capture::testing

@@ -52,18 +52,18 @@ TEST_F(CaptureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
     for (const auto& c : kGestures) {
         SCOPED_TRACE(c.what);
         ClearLog();
-        capture.CaptureBusy = 1;  // as a failed sequence leaves it
-        capture.hook20001_InputMessage(c.press);
+        capture.captureBusy = true;  // as a failed sequence leaves it
+        capture.OnInputHookPress(c.press);
         if (c.accepted) {
             ASSERT_FALSE(calls().empty());
-            EXPECT_EQ(calls().front(), "hook20001.TakeEvent");
-            EXPECT_EQ(state.CapturePending, 1);
-            state.CapturePending = 0;
+            EXPECT_EQ(calls().front(), "inputHook.TakeEvent");
+            EXPECT_TRUE(state.capturePending);
+            state.capturePending = false;
         } else {
             EXPECT_EQ(calls(), Calls{}) << "a rejected report must send nothing anywhere";
-            EXPECT_EQ(state.CapturePending, 0);
+            EXPECT_FALSE(state.capturePending);
         }
-        EXPECT_EQ(capture.CaptureBusy, 0);
+        EXPECT_FALSE(capture.captureBusy);
     }
 }
 
@@ -71,13 +71,13 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     desktop.clipboard.text = "what the user had copied before";
     desktop.form.visible = false;  // hidden in the tray
     desktop.form.windowState = platform::kMinimized;
-    desktop.Text1.SetText("antes");
+    desktop.searchEntry.SetText("antes");
     ClearLog();
 
-    capture.hook20001_InputMessage(kCaptureGesture);
+    capture.OnInputHookPress(kCaptureGesture);
 
     const Calls expected = {
-        "hook20001.TakeEvent",
+        "inputHook.TakeEvent",
         "WindowManager.WindowClassUnderPointer",
         "Input.KeyUp(Control)",   // while the user holds it
         "Input.ClickLeftButton",  // caret into the word
@@ -95,16 +95,16 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
         "Input.KeyUp(CopyLetter)",  // CTRL+C
         "Input.KeyUp(Control)",
         "WindowManager.KeepOnTop(4660)",
-        "Form1.WindowState=0",
-        "Form1.Show",
-        "VScroll1.Value=1",
+        "MainWindow.WindowState=0",
+        "MainWindow.Show",
+        "scrollBar.Value=1",
     };
     EXPECT_EQ(calls(), expected);
     EXPECT_EQ(desktop.clipboard.text, "") << "the old clipboard content is gone";
     EXPECT_TRUE(desktop.form.visible);
-    EXPECT_EQ(desktop.Text1.Text(), "antes") << "the entry waits for the pick-up";
-    EXPECT_EQ(capture.CaptureBusy, 0);
-    EXPECT_EQ(state.CapturePending, 1);
+    EXPECT_EQ(desktop.searchEntry.Text(), "antes") << "the entry waits for the pick-up";
+    EXPECT_FALSE(capture.captureBusy);
+    EXPECT_TRUE(state.capturePending);
 }
 
 TEST(TerminalWindowClass, TerminalsAreKnownByAnyOfTheirNamesInAnyCase) {
@@ -146,15 +146,15 @@ TEST_F(CaptureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
     desktop.clipboard.text = "kept";
     ClearLog();
 
-    capture.hook20001_InputMessage(kCaptureGesture);
+    capture.OnInputHookPress(kCaptureGesture);
 
-    const Calls expected = {"hook20001.TakeEvent", "WindowManager.WindowClassUnderPointer",
+    const Calls expected = {"inputHook.TakeEvent", "WindowManager.WindowClassUnderPointer",
                             "Dialogs.Beep"};
     EXPECT_EQ(calls(), expected);
     EXPECT_EQ(desktop.clipboard.text, "kept");
-    EXPECT_TRUE(desktop.hook20001.running) << "the gesture stays on for other windows";
-    EXPECT_EQ(capture.CaptureBusy, 0);
-    EXPECT_EQ(state.CapturePending, 0);
+    EXPECT_TRUE(desktop.inputHook.running) << "the gesture stays on for other windows";
+    EXPECT_FALSE(capture.captureBusy);
+    EXPECT_FALSE(state.capturePending);
 }
 
 struct FailureCase {
@@ -187,41 +187,41 @@ const FailureCase kFailures[] = {
      [](auto& d) { d.windowManager.FailOn("KeepOnTop"); },
      "WindowManager.KeepOnTop(4660)",
      {}},
-    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "Form1.Show", {}},
+    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "MainWindow.Show", {}},
 };
 
 TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
     for (const auto& c : kFailures) {
         SCOPED_TRACE(c.what);
         platform::fake::FakeDesktop d;
-        d.hook20001.running = true;
+        d.inputHook.running = true;
         d.form.visible = true;
         CaptureState s;
-        s.CapturePending = 1;  // an earlier capture still waits
+        s.capturePending = true;  // an earlier capture still waits
         WordCapture w(d.controls(), d.services(), s, [] {});
         c.breakIt(d);
 
-        w.hook20001_InputMessage(kCaptureGesture);
+        w.OnInputHookPress(kCaptureGesture);
 
         const auto& log = d.log.calls();
         const int failed = d.log.IndexOf(c.failingCall);
         ASSERT_GE(failed, 0);
         Calls expected = c.releases;
-        expected.push_back("hook20001.StopHook");
+        expected.push_back("inputHook.StopHook");
         expected.push_back("Dialogs.Beep");
         EXPECT_EQ(Calls(log.begin() + failed + 1, log.end()), expected)
             << "nothing of the sequence runs after the failing step";
-        EXPECT_FALSE(d.hook20001.running);
-        EXPECT_EQ(w.CaptureBusy, 1) << "the pick-up stays idle until the next report";
-        EXPECT_EQ(s.CapturePending, 1);
+        EXPECT_FALSE(d.inputHook.running);
+        EXPECT_TRUE(w.captureBusy) << "the pick-up stays idle until the next report";
+        EXPECT_TRUE(s.capturePending);
     }
 }
 
 TEST_F(CaptureTest, FailureBeforeTheBusyFlagIsSetLeavesItAtZero) {
-    // TakeEvent is the first step; it fails before CaptureBusy becomes 1.
-    desktop.hook20001.FailOn("TakeEvent");
-    capture.hook20001_InputMessage(kCaptureGesture);
-    EXPECT_EQ(capture.CaptureBusy, 0);
+    // TakeEvent is the first step; it fails before captureBusy is set.
+    desktop.inputHook.FailOn("TakeEvent");
+    capture.OnInputHookPress(kCaptureGesture);
+    EXPECT_FALSE(capture.captureBusy);
 }
 
 }  // namespace

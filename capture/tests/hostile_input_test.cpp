@@ -29,14 +29,14 @@ std::vector<std::string> HostileClipboards() {
 TEST_F(CaptureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
     for (const std::string& text : HostileClipboards()) {
         SCOPED_TRACE(text.substr(0, 16));
-        capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
-        ASSERT_EQ(state.CapturePending, 1);
+        capture.OnInputHookPress(platform::fake::kCaptureGesture);
+        ASSERT_TRUE(state.capturePending);
         desktop.clipboard.text = text;
         ClearLog();
-        capture.Timer1_Timer();
-        EXPECT_EQ(desktop.Text1.Text(), text);
+        capture.OnCaptureTimer();
+        EXPECT_EQ(desktop.searchEntry.Text(), text);
         EXPECT_EQ(state.CapturedText, text);
-        EXPECT_EQ(state.CapturePending, 0);
+        EXPECT_FALSE(state.capturePending);
         EXPECT_EQ(desktop.log.Count("LookUpVerb(" + text + ")"), 1);
         EXPECT_EQ(desktop.log.Count("Clipboard.GetText"), 2);
     }
@@ -50,19 +50,27 @@ class Flood {
     void Step(std::mt19937& random) {
         switch (random() % 6) {
             case 0:
-            case 1: Press(random); break;
-            case 2: Toggle(random); break;
-            case 3: d_.clipboard.text = random() % 3 == 0 ? "" : Texts()[random() % Texts().size()]; break;
-            default: Tick();
+            case 1:
+                Press(random);
+                break;
+            case 2:
+                Toggle(random);
+                break;
+            case 3:
+                d_.clipboard.text = random() % 3 == 0 ? "" : Texts()[random() % Texts().size()];
+                break;
+            default:
+                Tick();
         }
-        ASSERT_EQ(c_.CaptureBusy, busy_);
-        ASSERT_EQ(s_.CapturePending, pending_);
+        ASSERT_EQ(c_.captureBusy, busy_);
+        ASSERT_EQ(s_.capturePending, pending_);
     }
     int lookups() const { return lookups_; }
 
   private:
     static const std::vector<std::string>& Texts() {
-        static const std::vector<std::string> texts = {"fazer ", "fa\0zer"s, "γράφω", "\xFF\xFE", "   ", "a"};
+        static const std::vector<std::string> texts = {"fazer ",   "fa\0zer"s, "γράφω",
+                                                       "\xFF\xFE", "   ",      "a"};
         return texts;
     }
 
@@ -76,16 +84,16 @@ class Flood {
                                           static_cast<Pressed>(0xFF)};
         const platform::InputPress press{pressed[random() % std::size(pressed)],
                                          held[random() % std::size(held)]};
-        c_.hook20001_InputMessage(press);
+        c_.OnInputHookPress(press);
         if (!IsCaptureGesture(press)) {
-            busy_ = 0;
+            busy_ = false;
         } else if (takeFails_) {
             // Nothing was done yet: both flags as they were.
         } else if (clearFails_) {
-            busy_ = 1;
+            busy_ = true;
         } else {
-            busy_ = 0;
-            pending_ = 1;
+            busy_ = false;
+            pending_ = true;
         }
     }
 
@@ -95,29 +103,36 @@ class Flood {
             failing ? r.FailOn(method) : r.Heal(method);
         };
         switch (random() % 4) {
-            case 0: flip(d_.hook20001, "TakeEvent", takeFails_); break;
-            case 1: flip(d_.clipboard, "Clear", clearFails_); break;
-            case 2: flip(d_.clipboard, "GetText", getFails_); break;
-            default: flip(d_.hook20001, "StopHook", stopFails_);
+            case 0:
+                flip(d_.inputHook, "TakeEvent", takeFails_);
+                break;
+            case 1:
+                flip(d_.clipboard, "Clear", clearFails_);
+                break;
+            case 2:
+                flip(d_.clipboard, "GetText", getFails_);
+                break;
+            default:
+                flip(d_.inputHook, "StopHook", stopFails_);
         }
     }
 
     void Tick() {
         const std::string text = d_.clipboard.text;
         const int before = d_.log.Count("LookUpVerb(" + text + ")");
-        c_.Timer1_Timer();
-        if (busy_ == 1 || pending_ == 0 || getFails_ || text.empty()) return;
-        pending_ = 0;
+        c_.OnCaptureTimer();
+        if (busy_ || !pending_ || getFails_ || text.empty()) return;
+        pending_ = false;
         ++lookups_;
-        EXPECT_EQ(d_.Text1.Text(), text);
+        EXPECT_EQ(d_.searchEntry.Text(), text);
         EXPECT_EQ(d_.log.Count("LookUpVerb(" + text + ")"), before + 1);
     }
 
     platform::fake::FakeDesktop& d_;
     CaptureState& s_;
     WordCapture& c_;
-    std::int32_t busy_ = 0;
-    std::int16_t pending_ = 0;
+    std::int32_t busy_ = false;
+    std::int16_t pending_ = false;
     bool takeFails_ = false, clearFails_ = false, getFails_ = false, stopFails_ = false;
     int lookups_ = 0;
 };
@@ -132,14 +147,14 @@ TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
     EXPECT_GT(flood.lookups(), 100) << "the flood should reach the pick-up often";
 
     // Everything healed: one more gesture and tick capture normally.
-    for (const char* method : {"TakeEvent", "StopHook"}) desktop.hook20001.Heal(method);
+    for (const char* method : {"TakeEvent", "StopHook"}) desktop.inputHook.Heal(method);
     for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
-    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
+    capture.OnInputHookPress(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fizemos ";
-    capture.Timer1_Timer();
-    EXPECT_EQ(desktop.Text1.Text(), "fizemos ");
-    EXPECT_EQ(state.CapturePending, 0);
-    EXPECT_EQ(capture.CaptureBusy, 0);
+    capture.OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "fizemos ");
+    EXPECT_FALSE(state.capturePending);
+    EXPECT_FALSE(capture.captureBusy);
 }
 
 }  // namespace

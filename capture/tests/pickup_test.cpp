@@ -11,19 +11,19 @@ namespace {
 struct TickCase {
     const char* what;
     std::function<void(platform::fake::FakeDesktop&, CaptureState&, WordCapture&)> arrange;
-    std::string expectedText1;  // Text1 after the tick (it starts as "antes")
-    std::int16_t expectedPending;
+    std::string expectedSearchEntry;  // searchEntry after the tick (it starts as "antes")
+    bool expectedPending;
     int expectedLookups;
 };
 
-void Pending(CaptureState& s) { s.CapturePending = 1; }
+void Pending(CaptureState& s) { s.capturePending = true; }
 
 const TickCase kTicks[] = {
     {"nothing waits", [](auto& d, auto&, auto&) { d.clipboard.text = "fazer"; }, "antes", 0, 0},
     {"a sequence is running",
      [](auto& d, auto& s, auto& w) {
          Pending(s);
-         w.CaptureBusy = 1;
+         w.captureBusy = true;
          d.clipboard.text = "fazer";
      },
      "antes", 1, 0},
@@ -59,7 +59,7 @@ const TickCase kTicks[] = {
      [](auto& d, auto& s, auto&) {
          Pending(s);
          d.clipboard.text = "fazer";
-         d.Text1.FailOn("Text=fazer");
+         d.searchEntry.FailOn("Text=fazer");
      },
      "antes", 0, 1},
 };
@@ -68,23 +68,23 @@ TEST(PickUp, EachTickTakesTheTextOnlyWhenACaptureWaitsAndTextIsThere) {
     for (const auto& c : kTicks) {
         SCOPED_TRACE(c.what);
         platform::fake::FakeDesktop d;
-        d.Text1.SetText("antes");
+        d.searchEntry.SetText("antes");
         CaptureState s;
         int lookups = 0;
         std::string lookedUp;
         WordCapture w(d.controls(), d.services(), s, [&] {
             ++lookups;
-            lookedUp = d.Text1.Text();
+            lookedUp = d.searchEntry.Text();
         });
         c.arrange(d, s, w);
 
-        w.Timer1_Timer();
+        w.OnCaptureTimer();
 
-        EXPECT_EQ(d.Text1.Text(), c.expectedText1);
-        EXPECT_EQ(s.CapturePending, c.expectedPending);
+        EXPECT_EQ(d.searchEntry.Text(), c.expectedSearchEntry);
+        EXPECT_EQ(s.capturePending, c.expectedPending);
         EXPECT_EQ(lookups, c.expectedLookups);
         if (lookups > 0) {
-            EXPECT_EQ(lookedUp, c.expectedText1) << "lookup after the entry is set";
+            EXPECT_EQ(lookedUp, c.expectedSearchEntry) << "lookup after the entry is set";
         }
     }
 }
@@ -94,42 +94,42 @@ TEST(PickUp, IdleTicksDoNotTouchTheClipboard) {
     CaptureState s;
     WordCapture w(d.controls(), d.services(), s, [] {});
     d.clipboard.text = "fazer";
-    for (int i = 0; i < 5; ++i) w.Timer1_Timer();
+    for (int i = 0; i < 5; ++i) w.OnCaptureTimer();
     EXPECT_EQ(d.log.calls(), std::vector<std::string>{});
 }
 
 TEST_F(CaptureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
-    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
-    capture.Timer1_Timer();
-    capture.Timer1_Timer();
-    EXPECT_EQ(state.CapturePending, 1) << "still waiting, with no time limit";
+    capture.OnInputHookPress(platform::fake::kCaptureGesture);
+    capture.OnCaptureTimer();
+    capture.OnCaptureTimer();
+    EXPECT_TRUE(state.capturePending) << "still waiting, with no time limit";
 
     desktop.clipboard.text = "cantava ";  // the application copies at last
     ClearLog();
-    capture.Timer1_Timer();
+    capture.OnCaptureTimer();
     const std::vector<std::string> expected = {"Clipboard.GetText", "Clipboard.GetText",
-                                               "Text1.Text=cantava ", "LookUpVerb(cantava )"};
+                                               "searchEntry.Text=cantava ", "LookUpVerb(cantava )"};
     EXPECT_EQ(calls(), expected);
     EXPECT_EQ(state.CapturedText, "cantava ");
     EXPECT_EQ(desktop.clipboard.text, "cantava ") << "the clipboard is not emptied afterwards";
 
     ClearLog();
-    capture.Timer1_Timer();
+    capture.OnCaptureTimer();
     EXPECT_TRUE(calls().empty()) << "one pick-up per capture";
 }
 
 TEST_F(CaptureTest, AfterAFailedSequenceThePickUpStaysIdleUntilTheNextReport) {
-    state.CapturePending = 1;
+    state.capturePending = true;
     desktop.clipboard.FailOn("Clear", 1);
-    capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
+    capture.OnInputHookPress(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fazer";
-    capture.Timer1_Timer();
-    EXPECT_EQ(desktop.Text1.Text(), "") << "busy after the failure";
+    capture.OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "") << "busy after the failure";
 
     // Any later report resets the busy flag; a non-gesture one is enough.
-    capture.hook20001_InputMessage({platform::Pressed::RightButton, platform::Held::RightButton});
-    capture.Timer1_Timer();
-    EXPECT_EQ(desktop.Text1.Text(), "fazer");
+    capture.OnInputHookPress({platform::Pressed::RightButton, platform::Held::RightButton});
+    capture.OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "fazer");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
         bool running;
     };
     const Row rows[] = {
-        {platform::vbYes, {"hook20001.StopHook", "hook20001.StartHook"}, true},
-        {platform::vbNo, {"hook20001.StopHook"}, false},
+        {platform::vbYes, {"inputHook.StopHook", "inputHook.StartHook"}, true},
+        {platform::vbNo, {"inputHook.StopHook"}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
@@ -27,13 +27,13 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
         desktop.dialogs.answers = {row.answer};
         ClearLog();
 
-        capture.atal_Click(3);
+        capture.OnCaptureToggle(3);
 
-        Calls expected = {"Form1.Hide", "Dialogs.MsgBox"};
+        Calls expected = {"MainWindow.Hide", "Dialogs.MsgBox"};
         expected.insert(expected.end(), row.hookCalls.begin(), row.hookCalls.end());
         EXPECT_EQ(calls(), expected);
         EXPECT_FALSE(desktop.form.visible) << "hidden whatever the answer";
-        EXPECT_EQ(desktop.hook20001.running, row.running);
+        EXPECT_EQ(desktop.inputHook.running, row.running);
     }
     const auto& box = desktop.dialogs.boxes.back();
     EXPECT_EQ(box.title, "Ativa tecla de atalho para captura de palavras");
@@ -46,11 +46,11 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
 
 TEST_F(CaptureTest, YesWhileTheHookRunsRestartsIt) {
     desktop.dialogs.answers = {platform::vbYes, platform::vbYes};
-    capture.atal_Click(3);
-    capture.atal_Click(3);
-    EXPECT_EQ(desktop.log.Matching("hook20001."),
-              (Calls{"hook20001.StopHook", "hook20001.StartHook", "hook20001.StopHook",
-                     "hook20001.StartHook"}));
+    capture.OnCaptureToggle(3);
+    capture.OnCaptureToggle(3);
+    EXPECT_EQ(desktop.log.Matching("inputHook."),
+              (Calls{"inputHook.StopHook", "inputHook.StartHook", "inputHook.StopHook",
+                     "inputHook.StartHook"}));
 }
 
 TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {
@@ -61,20 +61,22 @@ TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {
     };
     const Row rows[] = {
         {"tray activation",
-         [](auto& d) { Icone1_TrayActivate(d.controls(), d.windowManager); },
-         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show",
-          "Text1.Text=", "VScroll1.Value=1"}},
+         [](auto& d) { OnTrayIconActivated(d.controls(), d.windowManager); },
+         {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
+          "searchEntry.Text=", "scrollBar.Value=1"}},
         {"Show",
-         [](auto& d) { show_Click(d.controls(), d.windowManager); },
-         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show", "VScroll1.Value=1",
-          "Text1.Text="}},
-        {"tray menu", [](auto& d) { Icone1_TrayMenu(d.controls()); }, {"Form1.PopupMenu(popup)"}},
+         [](auto& d) { OnShowClicked(d.controls(), d.windowManager); },
+         {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
+          "scrollBar.Value=1", "searchEntry.Text="}},
+        {"tray menu",
+         [](auto& d) { OnTrayIconMenu(d.controls()); },
+         {"MainWindow.PopupMenu(popup)"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         platform::fake::FakeDesktop d;
         d.form.windowState = platform::kMinimized;
-        d.Text1.SetText("velho");
+        d.searchEntry.SetText("velho");
         d.log.Clear();
         row.act(d);
         EXPECT_EQ(d.log.calls(), row.expected);

@@ -15,9 +15,8 @@ const Conjugator& BenchConjugator() {
 }
 
 const std::set<std::string>& Inventory() {
-    static const auto verbs = BuildInventory(
-        LUSAFLEX_HUNSPELL_DIC_PATH, LUSAFLEX_HUNSPELL_AFF_PATH,
-        LoadInventoryData(LUSAFLEX_DICTGEN_DATA_DIR));
+    static const auto verbs = BuildInventory(LUSAFLEX_HUNSPELL_DIC_PATH, LUSAFLEX_HUNSPELL_AFF_PATH,
+                                             LoadInventoryData(LUSAFLEX_DICTGEN_DATA_DIR));
     return verbs;
 }
 

@@ -110,9 +110,12 @@ class KeyCollector {
         const bool frequent = count != evidence_.counts.end() && count->second >= kFrequentAlone;
         const bool listed = evidence_.oldWords.count(key) != 0;
         switch (kind) {
-            case KeyKind::Unaccented: return listed || frequent;
-            case KeyKind::CliticStem: return listed && frequent;
-            default: return false;
+            case KeyKind::Unaccented:
+                return listed || frequent;
+            case KeyKind::CliticStem:
+                return listed && frequent;
+            default:
+                return false;
         }
     }
 

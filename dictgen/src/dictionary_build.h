@@ -27,9 +27,9 @@ struct WordEvidence {
 };
 
 struct DictionaryEntries {
-    std::vector<engine::PlainEntry> entries;       // most common verb first
-    std::vector<std::vector<KeyKind>> keyKinds;    // per entry, per extra key
-    std::vector<BuildProblem> unconjugated;        // verbs no rule conjugates
+    std::vector<engine::PlainEntry> entries;     // most common verb first
+    std::vector<std::vector<KeyKind>> keyKinds;  // per entry, per extra key
+    std::vector<BuildProblem> unconjugated;      // verbs no rule conjugates
     std::array<std::size_t, kKeyKindCount> keysOfKind{};
 };
 

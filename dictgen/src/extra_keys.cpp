@@ -9,13 +9,27 @@ namespace {
 
 char32_t PlainLetter(char32_t c) {
     switch (c) {
-        case U'á': case U'à': case U'â': case U'ã': return U'a';
-        case U'é': case U'ê': return U'e';
-        case U'í': return U'i';
-        case U'ó': case U'ô': case U'õ': return U'o';
-        case U'ú': case U'ü': return U'u';
-        case U'ç': return U'c';
-        default: return c;
+        case U'á':
+        case U'à':
+        case U'â':
+        case U'ã':
+            return U'a';
+        case U'é':
+        case U'ê':
+            return U'e';
+        case U'í':
+            return U'i';
+        case U'ó':
+        case U'ô':
+        case U'õ':
+            return U'o';
+        case U'ú':
+        case U'ü':
+            return U'u';
+        case U'ç':
+            return U'c';
+        default:
+            return c;
     }
 }
 
@@ -29,9 +43,12 @@ void AddOnce(std::vector<std::string>& keys, std::string key) {
 std::u32string StressedStem(std::u32string stem) {
     if (stem.empty()) return stem;
     char32_t& last = stem.back();
-    if (last == U'a') last = U'á';
-    else if (last == U'e') last = U'ê';
-    else if (last == U'o') last = U'ô';
+    if (last == U'a')
+        last = U'á';
+    else if (last == U'e')
+        last = U'ê';
+    else if (last == U'o')
+        last = U'ô';
     return stem;
 }
 
@@ -48,11 +65,16 @@ std::u32string WithoutAcutes(std::u32string word) {
 
 const char* KeyKindName(KeyKind kind) {
     switch (kind) {
-        case KeyKind::Form: return "forma";
-        case KeyKind::ParticipleInflection: return "particípio flexionado";
-        case KeyKind::CliticStem: return "radical antes de pronome";
-        case KeyKind::Unaccented: return "sem acentos";
-        case KeyKind::Pre1990: return "grafia anterior a 1990";
+        case KeyKind::Form:
+            return "forma";
+        case KeyKind::ParticipleInflection:
+            return "particípio flexionado";
+        case KeyKind::CliticStem:
+            return "radical antes de pronome";
+        case KeyKind::Unaccented:
+            return "sem acentos";
+        case KeyKind::Pre1990:
+            return "grafia anterior a 1990";
     }
     return "";
 }
@@ -118,10 +140,9 @@ std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet
     if (EndsWith(form, "oo")) AddOnce(keys, form.substr(0, form.size() - 2) + "ôo");
 
     // Only forms with gu/qu or ei/oi have candidates to look up.
-    const bool mayChange = form.find("gu") != std::string::npos ||
-                           form.find("qu") != std::string::npos ||
-                           form.find("ei") != std::string::npos ||
-                           form.find("oi") != std::string::npos;
+    const bool mayChange =
+        form.find("gu") != std::string::npos || form.find("qu") != std::string::npos ||
+        form.find("ei") != std::string::npos || form.find("oi") != std::string::npos;
     if (!mayChange) return keys;
     const std::u32string word = ToU32(form);
     auto attested = [&](const std::u32string& candidate) {

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
         // of spurious verbs.
         try {
             dictgen::Conjugator conjugator(dictgen::LoadParadigms(argv[2]));
-            dictgen::InventoryLists lists = dictgen::LoadInventoryLists(std::string(argv[2]) +
-                                                                        "/inventory.txt");
+            dictgen::InventoryLists lists =
+                dictgen::LoadInventoryLists(std::string(argv[2]) + "/inventory.txt");
             for (const auto& verb : dictgen::BuildInventory(argv[3], argv[4], lists)) {
                 try {
                     std::cout << dictgen::PlainLine(conjugator.Conjugate(verb)) << "\n";
@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
 
         std::cout << "lusaflex-dictgen: " << verbs.size() << " verbos, " << report.lines
                   << " linhas, " << report.records << " registros no índice, " << report.others
-                  << " em ploutros, " << ms.count()
-                  << " ms\n  chaves por tipo:";
+                  << " em ploutros, " << ms.count() << " ms\n  chaves por tipo:";
         for (std::size_t k = 0; k < dictgen::kKeyKindCount; ++k)
             std::cout << (k ? "," : "") << " "
                       << dictgen::KeyKindName(static_cast<dictgen::KeyKind>(k)) << " "

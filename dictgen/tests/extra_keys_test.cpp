@@ -57,8 +57,8 @@ TEST(CliticStems, WhatEachKindOfVerbLeavesBeforeTheHyphen) {
 }
 
 TEST(Pre1990Spellings, RulesAlwaysAndTheOldWordListForTheRest) {
-    const WordSet old = {"agüentar", "agüento", "averigúe", "averiguo", "argúi", "apóio",
-                         "estréia"};
+    const WordSet old = {"agüentar", "agüento", "averigúe", "averiguo",
+                         "argúi",    "apóio",   "estréia"};
     struct Case {
         const char* form;
         std::vector<std::string> spellings;
@@ -74,7 +74,7 @@ TEST(Pre1990Spellings, RulesAlwaysAndTheOldWordListForTheRest) {
              Case{"argui", {"argúi"}},
              Case{"apoio", {"apóio"}},
              Case{"estreia", {"estréia"}},
-             Case{"passeio", {}},   // closed e: never accented
+             Case{"passeio", {}},    // closed e: never accented
              Case{"frequento", {}},  // not attested: no guess
              Case{"cantar", {}},
          })

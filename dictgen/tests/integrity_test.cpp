@@ -25,8 +25,7 @@ const std::vector<std::pair<std::string, int>> kTags = {
 
 TEST(Integrity, EveryInventoryVerbHasAFullLine) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
-    auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
-                                LoadInventoryData(DataDir()));
+    auto verbs = BuildInventory(HunspellDic(), HunspellAff(), LoadInventoryData(DataDir()));
     std::size_t failures = 0;
     for (const auto& verb : verbs) {
         std::string line;

@@ -73,8 +73,7 @@ TEST_F(SmallHunspell, MalformedPrefixRuleIsNamedByLine) {
 
 TEST(RealInventory, HoldsTheVerbsOfThePtBrDictionary) {
     if (!HaveHunspell()) GTEST_SKIP() << "sem o dicionário pt_BR do hunspell";
-    auto verbs = BuildInventory(HunspellDic(), HunspellAff(),
-                                LoadInventoryData(DataDir()));
+    auto verbs = BuildInventory(HunspellDic(), HunspellAff(), LoadInventoryData(DataDir()));
     // Far fewer would mean flags or prefixes are being missed.
     EXPECT_GT(verbs.size(), 20000u);
     for (const char* verb :

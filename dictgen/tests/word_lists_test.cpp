@@ -39,12 +39,10 @@ TEST_F(WordFiles, AMalformedCountNamesItsLine) {
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{"de 1\nfará\n", ":2: esperado"},
-                          Case{"de x\n", ":1: esperado"},
-                          Case{"de 1 2\n", ":1: esperado"},
-                          Case{" 4\n", ":1: esperado"},
-                          Case{"de 1\nde 2\n", ":2: palavra repetida: de"},
-                          Case{"fa\xFF 1\n", ":1: esperado"}}) {
+    for (const Case& c :
+         {Case{"de 1\nfará\n", ":2: esperado"}, Case{"de x\n", ":1: esperado"},
+          Case{"de 1 2\n", ":1: esperado"}, Case{" 4\n", ":1: esperado"},
+          Case{"de 1\nde 2\n", ":2: palavra repetida: de"}, Case{"fa\xFF 1\n", ":1: esperado"}}) {
         const std::string path = Write("bad.txt", c.text);
         try {
             LoadWordCounts(path);

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Utf8ToCp1252(utf8) == plain, "Windows-1252 text does not convert back");
 
     const TokenList tokens = SplitTokens(utf8);
-    Require(tokens.count >= 1 && tokens.count <= TokenList::kCapacity, "token count out of the table");
+    Require(tokens.count >= 1 && tokens.count <= TokenList::kCapacity,
+            "token count out of the table");
     Require(tokens.slots[0].empty(), "slot 0 was written");
     if (CountTokens(utf8) <= TokenList::kCapacity) {
         std::string joined = tokens[1];

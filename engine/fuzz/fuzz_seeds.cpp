@@ -20,9 +20,11 @@ namespace {
 const std::vector<PlainEntry> kLines = {
     {"amar xmi xp amo amas ama amamos amais amam xpi amava amavas amava amávamos amáveis amavam "
      "xpp amei amaste amou amamos amastes amaram xpmqp amara amaras amara amáramos amáreis amaram "
-     "xfpr amarei amarás amará amaremos amareis amarão xfp amaria amarias amaria amaríamos amaríeis "
+     "xfpr amarei amarás amará amaremos amareis amarão xfp amaria amarias amaria amaríamos "
+     "amaríeis "
      "amariam xs xp ame ames ame amemos ameis amem xpi amasse amasses amasse amássemos amásseis "
-     "amassem xf amar amares amar amarmos amardes amarem xi xa ama ame amemos amai amem xfn xip amar "
+     "amassem xf amar amares amar amarmos amardes amarem xi xa ama ame amemos amai amem xfn xip "
+     "amar "
      "amares amar amarmos amardes amarem xg amando xpa amado",
      {"amo", "amamos", "amávamos"}},
     {"pôr xmi xp ponho pões põe pomos pondes põem xpp pus puseste pôs pusemos pusestes puseram "
@@ -48,8 +50,8 @@ void PutLength(std::string& in, std::size_t size) {
 }
 
 // others: the third file's bytes, when there is one.
-std::string LookupInput(std::string_view word, std::string_view index, std::string_view data, bool noData = false,
-                        const std::string* others = nullptr) {
+std::string LookupInput(std::string_view word, std::string_view index, std::string_view data,
+                        bool noData = false, const std::string* others = nullptr) {
     std::string in;
     in += static_cast<char>((noData ? 1 : 0) | (others != nullptr ? 2 : 0));
     in += static_cast<char>(word.size());
@@ -72,7 +74,8 @@ void Sample(const fs::path& dir, const fs::path& out, std::size_t count, const s
     if (records < 1) return;
     std::string pldef, lsfbase;
     for (std::size_t s = 0; s < count; ++s) {
-        const std::int64_t r = 1 + static_cast<std::int64_t>(s) * (records - 1) / static_cast<std::int64_t>(count);
+        const std::int64_t r =
+            1 + static_cast<std::int64_t>(s) * (records - 1) / static_cast<std::int64_t>(count);
         const IndexRecord record = index.ReadIndexRecord(r);
         Put(out / "index_record", tag + "-record-" + std::to_string(s), record.view());
         const auto position = RecordPosition(record.view());
@@ -88,7 +91,8 @@ void Sample(const fs::path& dir, const fs::path& out, std::size_t count, const s
         std::string moved(record.view().substr(0, 22));
         moved += "00000001";
         const std::string verb = RecordVerb(record.view()).value_or("");
-        Put(out / "lookup", tag + "-lookup-" + std::to_string(s), LookupInput(verb, moved, line + "\r\n"));
+        Put(out / "lookup", tag + "-lookup-" + std::to_string(s),
+            LookupInput(verb, moved, line + "\r\n"));
     }
 }
 
@@ -117,25 +121,39 @@ int main(int argc, char** argv) {
     Put(out / "writer", "refused", "Amar xp 7\nkiwiar xp w\tw*\n ser\n\namar xp amo\tamo");
     Sample(made, out, 64, "made");
 
-    const std::vector<std::string> words = {"amar", "  Amar  ", "amamos", "pôr", "PÔR", "ponho", "abolir",
-                                            "kiwiar", "açucarar", "zzz", "a", "inconstitucionalizaríamos",
-                                            "amar" + std::string(120, ' '), "amar" + std::string(120, ' ') + "x",
+    const std::vector<std::string> words = {"amar",
+                                            "  Amar  ",
+                                            "amamos",
+                                            "pôr",
+                                            "PÔR",
+                                            "ponho",
+                                            "abolir",
+                                            "kiwiar",
+                                            "açucarar",
+                                            "zzz",
+                                            "a",
+                                            "inconstitucionalizaríamos",
+                                            "amar" + std::string(120, ' '),
+                                            "amar" + std::string(120, ' ') + "x",
                                             std::string(100, ' ') + "pôr" + std::string(100, ' '),
                                             "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ"};
     for (std::size_t w = 0; w < words.size(); ++w) {
         Put(out / "lookup", "word-" + std::to_string(w), LookupInput(words[w], pldef, lsfbase));
     }
     const std::string ploutros = fuzz::ReadFile((made / "ploutros").string());
-    const std::vector<std::string> othersWords = {"amo", "pus", "“Pus”", "amo-te", "pus-lo", "é", "a"};
+    const std::vector<std::string> othersWords = {"amo",    "pus", "“Pus”", "amo-te",
+                                                  "pus-lo", "é",   "a"};
     for (std::size_t w = 0; w < othersWords.size(); ++w) {
-        Put(out / "lookup", "others-" + std::to_string(w), LookupInput(othersWords[w], pldef, lsfbase, false, &ploutros));
+        Put(out / "lookup", "others-" + std::to_string(w),
+            LookupInput(othersWords[w], pldef, lsfbase, false, &ploutros));
     }
     Put(out / "lookup", "others-damaged", LookupInput("amo", pldef, lsfbase, false, &pldef));
     Put(out / "lookup", "no-data", LookupInput("amar", pldef, lsfbase, true));
     Put(out / "lookup", "fragment", LookupInput("amar", pldef + "amar *1", lsfbase));
     Put(out / "lookup", "no-star", LookupInput("amar", std::string(30, 'a'), lsfbase));
 
-    if (argc > 2 && fs::exists(fs::path(argv[2]) / "pldef") && fs::exists(fs::path(argv[2]) / "lsfbase")) {
+    if (argc > 2 && fs::exists(fs::path(argv[2]) / "pldef") &&
+        fs::exists(fs::path(argv[2]) / "lsfbase")) {
         Sample(argv[2], out, 200, "real");
     }
     return 0;

@@ -21,7 +21,8 @@ namespace {
 struct Scratch {
     Scratch() {
         const std::filesystem::path shm = "/dev/shm";
-        const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        const auto base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
         path = (base / ("lusaflex-fuzz-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(path);
     }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto verb = RecordVerb(record);
     const auto position = RecordPosition(record);
     const auto star = record.find('*');
-    Require(verb.has_value() == (star != std::string::npos), "verb found without a \"*\" or lost with one");
+    Require(verb.has_value() == (star != std::string::npos),
+            "verb found without a \"*\" or lost with one");
     Require(position.has_value() == verb.has_value(), "verb and position disagree on the \"*\"");
     if (!verb) return 0;
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(CharCount(*verb) <= star, "verb longer than the text before the \"*\"");
     // At most eight digits fit the field.
     Require(*position >= -99'999'999 && *position <= 99'999'999, "position beyond eight digits");
-    Require(*position == LeadingNumber(record.substr(star + 1, 8)), "position is not the field's number");
+    Require(*position == LeadingNumber(record.substr(star + 1, 8)),
+            "position is not the field's number");
     return 0;
 }

@@ -40,7 +40,8 @@ Input Parse(std::string_view bytes) {
     auto length = [&] {
         const auto field = take(2);
         std::size_t n = 0;
-        for (std::size_t i = field.size(); i-- > 0;) n = n * 256 + static_cast<unsigned char>(field[i]);
+        for (std::size_t i = field.size(); i-- > 0;)
+            n = n * 256 + static_cast<unsigned char>(field[i]);
         return n;
     };
     const auto flags = take(1);
@@ -98,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::uint64_t reads = dictionary.index()->reads();
     const double count = dictionary.index()->RecordCount();
-    const double bound = count < 1 ? 0 : static_cast<double>(keys.size()) * (std::floor(std::log2(count)) + 1);
-    Require(static_cast<double>(reads) <= bound, "the search read more records than its binary searches may");
+    const double bound =
+        count < 1 ? 0 : static_cast<double>(keys.size()) * (std::floor(std::log2(count)) + 1);
+    Require(static_cast<double>(reads) <= bound,
+            "the search read more records than its binary searches may");
     // Nothing to look up, or one character that is no key: nothing to show.
     if (length == 0 || (length == 1 && search != Search::Found)) {
         Require(layout.lines.empty(), "an ignored entry has something to show");

@@ -50,7 +50,8 @@ int ClaimOf(const PlainEntry& entry, const std::string& key) {
 
 bool Accepted(const PlainEntry& entry, const std::string& dir) {
     const WriteReport alone = WriteDictionary({entry}, dir);
-    for (const auto& refusal : alone.refused) Require(!refusal.reason.empty(), "a line was refused without a reason");
+    for (const auto& refusal : alone.refused)
+        Require(!refusal.reason.empty(), "a line was refused without a reason");
     return alone.refused.empty();
 }
 
@@ -77,10 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : entries) accepted.push_back(Accepted(entry, dir));
 
     const WriteReport report = WriteDictionary(entries, dir);
-    const auto acceptedCount = static_cast<std::size_t>(std::count(accepted.begin(), accepted.end(), true));
+    const auto acceptedCount =
+        static_cast<std::size_t>(std::count(accepted.begin(), accepted.end(), true));
     Require(report.lines == acceptedCount, "a line's fate depends on the lines around it");
-    Require(report.lines + report.refused.size() == entries.size(), "a line was neither written nor refused");
-    Require(fuzz::ReadFile(dir + "/pldef").size() == report.records * IndexRecord::kSize, "pldef is not whole records");
+    Require(report.lines + report.refused.size() == entries.size(),
+            "a line was neither written nor refused");
+    Require(fuzz::ReadFile(dir + "/pldef").size() == report.records * IndexRecord::kSize,
+            "pldef is not whole records");
 
     Dictionary dictionary;
     dictionary.OpenIndex(dir + "/pldef");
@@ -102,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto found = SearchIndex(index, keys[k]);
             Require(found.has_value(), "a written key is not found by the search");
             const std::int64_t position = *RecordPosition(found->record.view());
-            const std::string line = Cp1252ToUtf8(DecodeDataLine(dictionary.data()->ReadDataLine(position)));
+            const std::string line =
+                Cp1252ToUtf8(DecodeDataLine(dictionary.data()->ReadDataLine(position)));
             // The line the key leads to claims that key.
             bool claimed = false;
             for (std::size_t o = 0; o < entries.size(); ++o) {
@@ -111,21 +116,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 claimed = claimed || std::find(other.begin(), other.end(), keys[k]) != other.end();
             }
             Require(claimed, "a key leads to a line that does not claim it");
-            if (k == 0) Require(SearchKey(VerbOf(line)) == keys[0], "a verb leads to another verb's line");
+            if (k == 0)
+                Require(SearchKey(VerbOf(line)) == keys[0], "a verb leads to another verb's line");
 
             // Every owner of the key once, in order: pldef's record, then the third file's.
             std::vector<std::string> expected;
             for (int claim = 0; claim < 3; ++claim) {
                 for (std::size_t o = 0; o < entries.size(); ++o) {
-                    if (accepted[o] && ClaimOf(entries[o], keys[k]) == claim) expected.push_back(entries[o].line);
+                    if (accepted[o] && ClaimOf(entries[o], keys[k]) == claim)
+                        expected.push_back(entries[o].line);
                 }
             }
             std::vector<std::string> owners{line};
             for (const FoundRecord& other : SearchAll(IndexFile(dir + "/ploutros"), keys[k])) {
-                owners.push_back(Cp1252ToUtf8(
-                    DecodeDataLine(dictionary.data()->ReadDataLine(*RecordPosition(other.record.view())))));
+                owners.push_back(Cp1252ToUtf8(DecodeDataLine(
+                    dictionary.data()->ReadDataLine(*RecordPosition(other.record.view())))));
             }
-            Require(owners == expected, "pldef and ploutros do not give the key its owners in order");
+            Require(owners == expected,
+                    "pldef and ploutros do not give the key its owners in order");
         }
     }
     Require((report.others == 0) == (fuzz::ReadFile(dir + "/ploutros").empty()),

@@ -50,19 +50,26 @@ void ReplaceByDirectory(const TempDir& dir, std::string_view name) {
 
 constexpr DictionaryFault kFaults[] = {
     {"empty-index", [](const TempDir& d) { WithIndex(d, ""); }},
-    {"index-shorter-than-a-record", [](const TempDir& d) { WithIndex(d, Healthy(d, "pldef").substr(0, 29)); }},
-    {"trailing-fragment", [](const TempDir& d) { WithIndex(d, Healthy(d, "pldef") + "zunir  *0001"); }},
+    {"index-shorter-than-a-record",
+     [](const TempDir& d) { WithIndex(d, Healthy(d, "pldef").substr(0, 29)); }},
+    {"trailing-fragment",
+     [](const TempDir& d) { WithIndex(d, Healthy(d, "pldef") + "zunir  *0001"); }},
     {"record-without-star",
      [](const TempDir& d) {
          std::string pldef = Healthy(d, "pldef");
          pldef[kRecord + 21] = ' ';
          WithIndex(d, pldef);
      }},
-    {"position-without-digits", [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "abcdefgh")); }},
-    {"position-zero", [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000000")); }},
-    {"position-negative", [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "-0000027")); }},
-    {"position-beyond-lsfbase", [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000091")); }},
-    {"position-mid-line", [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000033")); }},
+    {"position-without-digits",
+     [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "abcdefgh")); }},
+    {"position-zero",
+     [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000000")); }},
+    {"position-negative",
+     [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "-0000027")); }},
+    {"position-beyond-lsfbase",
+     [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000091")); }},
+    {"position-mid-line",
+     [](const TempDir& d) { WithIndex(d, WithPosition(Healthy(d, "pldef"), 2, "00000033")); }},
     {"data-without-final-cr",
      [](const TempDir& d) {
          const std::string lsfbase = Healthy(d, "lsfbase");
@@ -85,7 +92,8 @@ constexpr DictionaryFault kFaults[] = {
      [](const TempDir& d) {
          const std::string pldef = Healthy(d, "pldef");
          // A second "amar" that leads to beber's line.
-         WithIndex(d, RecordBytes(pldef, 1) + RecordBytes(WithPosition(pldef, 1, "00000027"), 1) + RecordBytes(pldef, 2));
+         WithIndex(d, RecordBytes(pldef, 1) + RecordBytes(WithPosition(pldef, 1, "00000027"), 1) +
+                          RecordBytes(pldef, 2));
      }},
     {"missing-lsfbase",
      [](const TempDir& d) {
@@ -139,21 +147,25 @@ void WithOthers(const TempDir& dir, const std::string& ploutros) {
 }
 
 constexpr DictionaryFault kOthersFaults[] = {
-    {"others-trailing-fragment", [](const TempDir& d) { WithOthers(d, HealthyOthers(d) + "zunir *0001"); }},
+    {"others-trailing-fragment",
+     [](const TempDir& d) { WithOthers(d, HealthyOthers(d) + "zunir *0001"); }},
     {"others-record-without-star",
      [](const TempDir& d) {
          std::string ploutros = HealthyOthers(d);
          ploutros[21] = ' ';
          WithOthers(d, ploutros);
      }},
-    {"others-position-zero", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000000")); }},
+    {"others-position-zero",
+     [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000000")); }},
     {"others-position-beyond-lsfbase",
      [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000091")); }},
-    {"others-position-mid-line", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000033")); }},
+    {"others-position-mid-line",
+     [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000033")); }},
     // amar's own line, which pldef already gives for the key.
     {"others-position-of-the-index-line",
      [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 1, "00000001")); }},
-    {"others-line-given-twice", [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000027")); }},
+    {"others-line-given-twice",
+     [](const TempDir& d) { WithOthers(d, WithPosition(HealthyOthers(d), 2, "00000027")); }},
     {"others-key-not-in-index",
      [](const TempDir& d) {
          const std::string ploutros = HealthyOthers(d);
@@ -203,8 +215,9 @@ const DictionaryFault& FindOthersFault(std::string_view name) {
 }
 
 void WriteHealthyDictionary(const TempDir& dir) {
-    const std::vector<PlainEntry> entries = {
-        {std::string(kAmarLine), {}}, {std::string(kBeberLine), {}}, {std::string(kPartirLine), {}}};
+    const std::vector<PlainEntry> entries = {{std::string(kAmarLine), {}},
+                                             {std::string(kBeberLine), {}},
+                                             {std::string(kPartirLine), {}}};
     if (!WriteDictionary(entries, dir.path().string()).refused.empty()) {
         throw std::logic_error("the healthy dictionary was refused");
     }
@@ -216,7 +229,9 @@ std::string WhyFilesCannotBeMadeUnreadable() {
 #ifdef _WIN32
     return "Windows has no read permission bit; the directory rows cover this";
 #else
-    return ::geteuid() == 0 ? "root reads files whatever their permissions; the directory rows cover this" : "";
+    return ::geteuid() == 0
+               ? "root reads files whatever their permissions; the directory rows cover this"
+               : "";
 #endif
 }
 

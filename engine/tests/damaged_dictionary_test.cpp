@@ -47,43 +47,57 @@ const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {"empty-index", {{"amar", kNotFound}, {"partir", kNotFound}}, {}},
         {"index-shorter-than-a-record", {{"amar", kNotFound}}, {}},
-        {"trailing-fragment", {{"amar", kAmar}, {"beber", kBeber}, {"partir", kPartir}, {"zunir", kNotFound}}, {}},
+        {"trailing-fragment",
+         {{"amar", kAmar}, {"beber", kBeber}, {"partir", kPartir}, {"zunir", kNotFound}},
+         {}},
         // Record 2 is the first probe of every search.
         {"record-without-star",
          {{"amar", Damage("pldef, registro 2", "não tem \"*\"")},
           {"partir", Damage("pldef, registro 2", "não tem \"*\"")}},
          {}},
         {"position-without-digits",
-         {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")}, {"amar", kAmar}, {"partir", kPartir}},
+         {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")},
+          {"amar", kAmar},
+          {"partir", kPartir}},
          {}},
-        {"position-zero", {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")}, {"amar", kAmar}}, {}},
+        {"position-zero",
+         {{"beber", Damage("pldef, registro 2", "posição 0 fora de lsfbase")}, {"amar", kAmar}},
+         {}},
         {"position-negative",
          {{"beber", Damage("pldef, registro 2", "posição -27 fora de lsfbase")}, {"amar", kAmar}},
          {}},
         {"position-beyond-lsfbase",
-         {{"beber", Damage("pldef, registro 2", "posição 91 fora de lsfbase")}, {"partir", kPartir}},
+         {{"beber", Damage("pldef, registro 2", "posição 91 fora de lsfbase")},
+          {"partir", kPartir}},
          {}},
         // Not the tail of another verb's line shown as a conjugation: the position is damage.
         {"position-mid-line",
-         {{"beber", Damage("lsfbase, posição 33", "não é o início de uma linha")}, {"amar", kAmar}, {"partir", kPartir}},
+         {{"beber", Damage("lsfbase, posição 33", "não é o início de uma linha")},
+          {"amar", kAmar},
+          {"partir", kPartir}},
          {}},
         {"data-without-final-cr", {{"partir", kPartir}, {"amar", kAmar}}, {}},
         // The two bytes garble the end of amar's last form and nothing else.
         {"data-with-nul-and-eof-bytes",
-         {{"amar", "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas a", true}, {"beber", kBeber}},
+         {{"amar", "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas a", true},
+          {"beber", kBeber}},
          {}},
         // The search cannot reach a record that sorts out of place.
         {"unsorted-index", {{"amar", kAmar}, {"beber", kBeber}, {"partir", kNotFound}}, {}},
         // The record the search lands on decides: here the duplicate that leads to beber's line.
         {"duplicate-keys", {{"amar", kBeber}, {"beber", kBeber}}, {}},
-        {"missing-lsfbase", {{"amar", Damage("lsfbase", "não foi aberto")}, {"zebra", kNotFound}}, {"lsfbase"}},
+        {"missing-lsfbase",
+         {{"amar", Damage("lsfbase", "não foi aberto")}, {"zebra", kNotFound}},
+         {"lsfbase"}},
         {"missing-pldef", {{"amar", kNotFound}}, {}},
         // An index that is there but cannot be read is not an empty one.
         {"pldef-is-a-directory", {{"amar", Damage("pldef", "não foi aberto")}}, {"pldef"}},
         {"lsfbase-is-a-directory", {{"amar", Damage("lsfbase", "não foi aberto")}}, {"lsfbase"}},
         {"unreadable-files", {{"amar", Damage("pldef", "não foi aberto")}}, {"pldef", "lsfbase"}},
         {"sparse-2gb-lsfbase",
-         {{"beber", Damage("lsfbase, posição 99999990", "não é o início de uma linha")}, {"amar", kAmar}, {"partir", kPartir}},
+         {{"beber", Damage("lsfbase, posição 99999990", "não é o início de uma linha")},
+          {"amar", kAmar},
+          {"partir", kPartir}},
          {}},
         {"sparse-2gb-pldef", {{"amar", Damage("pldef, registro 35791394", "não tem \"*\"")}}, {}},
     };
@@ -115,11 +129,13 @@ TEST(DamagedDictionary, EveryFaultHasItsRowAndEveryRowItsFault) {
 TEST(DamagedDictionary, TheWriterNeverWritesAKeyNoSearchCanFind) {
     const std::string cutBeforeBlank = "abcdefghijklmnopqrst uvw";  // blank at character 21
     TempDir dir;
-    const auto report = WriteDictionary({{"amar xp amo", {cutBeforeBlank}}, {"beber xp bebo", {"abcdefghijklmnopqrstu vw"}}},
-                                        dir.path().string());
+    const auto report = WriteDictionary(
+        {{"amar xp amo", {cutBeforeBlank}}, {"beber xp bebo", {"abcdefghijklmnopqrstu vw"}}},
+        dir.path().string());
     ASSERT_EQ(report.refused.size(), 1u);
     EXPECT_EQ(report.refused[0].verb, "amar");
-    EXPECT_NE(report.refused[0].reason.find("termina em espaço"), std::string::npos) << report.refused[0].reason;
+    EXPECT_NE(report.refused[0].reason.find("termina em espaço"), std::string::npos)
+        << report.refused[0].reason;
     Dictionary dictionary;
     dictionary.OpenIndex(dir.File("pldef"));
     dictionary.OpenData(dir.File("lsfbase"));
@@ -131,7 +147,8 @@ class DamagedDictionaryTest : public ::testing::TestWithParam<Row> {};
 
 TEST_P(DamagedDictionaryTest, NeverCrashesAndShowsWhatTheDamageAllows) {
     const Row& row = GetParam();
-    if (const std::string why = WhyFilesCannotBeMadeUnreadable(); row.fault == "unreadable-files" && !why.empty()) {
+    if (const std::string why = WhyFilesCannotBeMadeUnreadable();
+        row.fault == "unreadable-files" && !why.empty()) {
         GTEST_SKIP() << why;
     }
     TempDir dir;

@@ -144,8 +144,12 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
          "amar",
          "a chave 'ő' contém o caractere 'ő' (U+0151), fora do Windows-1252"},
         {{"amar xp \xFF", {}}, "amar", "não é UTF-8 válido"},
-        {{"amar xp amo", {"amo-"}}, "amar", "a chave 'amo-' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
-        {{"amar xp amo", {"«amo"}}, "amar", "a chave '«amo' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
+        {{"amar xp amo", {"amo-"}},
+         "amar",
+         "a chave 'amo-' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
+        {{"amar xp amo", {"«amo"}},
+         "amar",
+         "a chave '«amo' começa ou termina por pontuação e nenhuma pesquisa a encontraria"},
     };
     std::vector<PlainEntry> entries = {{"abrir xp abro", {}}};
     for (const Case& c : cases) entries.push_back(c.entry);
@@ -165,7 +169,8 @@ TEST(WriteDictionary, RefusesLinesItCannotStoreAndSaysWhy) {
 TEST(WriteDictionary, AKeyCutAfterAHyphenIsFoundByTheLongerWord) {
     TempDir dir;
     const std::string key = "inconstitucionalizar-se";  // cut to "...izar-"
-    ASSERT_TRUE(WriteDictionary({{"inconstitucionalizar xp", {key}}}, dir.path().string()).refused.empty());
+    ASSERT_TRUE(
+        WriteDictionary({{"inconstitucionalizar xp", {key}}}, dir.path().string()).refused.empty());
     EXPECT_EQ(LineFor(dir.path().string(), key), "inconstitucionalizar xp");
 }
 
@@ -203,8 +208,9 @@ std::optional<std::vector<std::pair<std::string, std::string>>> Others(const Tem
     std::vector<std::pair<std::string, std::string>> records;
     for (std::int64_t r = 1; r <= static_cast<std::int64_t>(others.RecordCount()); ++r) {
         const IndexRecord record = others.ReadIndexRecord(r);
-        records.emplace_back(*RecordVerb(record.view()),
-                             Cp1252ToUtf8(DecodeDataLine(data.ReadDataLine(*RecordPosition(record.view())))));
+        records.emplace_back(
+            *RecordVerb(record.view()),
+            Cp1252ToUtf8(DecodeDataLine(data.ReadDataLine(*RecordPosition(record.view())))));
     }
     return records;
 }
@@ -247,14 +253,16 @@ TEST(WriteDictionary, OwnersComeOwnVerbFirstThenPreferredThenListedEachInInputOr
     // Without a preference: the key's own verb, then input order.
     ASSERT_TRUE(WriteDictionary({crer, criar, recriar, cria}, dir.path().string()).refused.empty());
     EXPECT_EQ(LineFor(dir.path().string(), "cria"), cria.line);
-    EXPECT_EQ(Others(dir), (Pairs{{"cria", crer.line}, {"cria", criar.line}, {"cria", recriar.line}}));
+    EXPECT_EQ(Others(dir),
+              (Pairs{{"cria", crer.line}, {"cria", criar.line}, {"cria", recriar.line}}));
 
     // A preferred claim beats the input order, not the key's own verb.
     criar.preferredKeys = {"cria"};
     recriar.preferredKeys = {"CRIA"};  // normalised as every key
     ASSERT_TRUE(WriteDictionary({crer, criar, recriar, cria}, dir.path().string()).refused.empty());
     EXPECT_EQ(LineFor(dir.path().string(), "cria"), cria.line);
-    EXPECT_EQ(Others(dir), (Pairs{{"cria", criar.line}, {"cria", recriar.line}, {"cria", crer.line}}));
+    EXPECT_EQ(Others(dir),
+              (Pairs{{"cria", criar.line}, {"cria", recriar.line}, {"cria", crer.line}}));
 
     // Without the own verb, the first preferred claim gets pldef's record.
     ASSERT_TRUE(WriteDictionary({crer, criar, recriar}, dir.path().string()).refused.empty());
@@ -279,10 +287,13 @@ TEST(WriteDictionary, APreferredKeyIsAClaimOfItsOwnAndALineOwnsAKeyOnce) {
 
 TEST(WriteDictionary, NoSharedKeyNoThirdFileAndNoneLeftFromAnEarlierBuild) {
     TempDir dir;
-    ASSERT_EQ(WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {"fui"}}}, dir.path().string()).others,
-              1u);
+    ASSERT_EQ(
+        WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {"fui"}}}, dir.path().string())
+            .others,
+        1u);
     ASSERT_TRUE(std::filesystem::exists(dir.path() / "ploutros"));
-    const WriteReport report = WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {}}}, dir.path().string());
+    const WriteReport report =
+        WriteDictionary({{"ir xp vou", {"fui"}}, {"ser xp sou", {}}}, dir.path().string());
     EXPECT_EQ(report.others, 0u);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "ploutros"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "ploutros.tmp"));
@@ -302,8 +313,9 @@ TEST(WriteDictionary, AThirdFileThatCannotBeRemovedStopsTheBuildBeforeAnythingIs
 }
 
 TEST(WriteDictionary, SameInputSameThirdFile) {
-    const std::vector<PlainEntry> entries = {
-        {"ser xp sou", {"sou", "fui"}}, {"ir xp vou", {"vou", "fui"}, {"fui"}}, {"fuir xp", {"fui"}}};
+    const std::vector<PlainEntry> entries = {{"ser xp sou", {"sou", "fui"}},
+                                             {"ir xp vou", {"vou", "fui"}, {"fui"}},
+                                             {"fuir xp", {"fui"}}};
     TempDir a, b;
     WriteDictionary(entries, a.path().string());
     WriteDictionary(entries, b.path().string());

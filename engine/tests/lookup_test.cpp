@@ -214,8 +214,9 @@ TEST_F(LookupTest, PunctuationAroundTheWordIsLeftOut) {
     Build({{"fazer xp faço fazes faz", {"faço", "faz", "d'água", "bem-te-vi"}}});
     const std::string fazer = "Verbo conjugado: FAZER\nPresente\nfaço fazes faz\n";
     for (const char* word :
-         {"\"fazer\"", "“Faço”", "‘faz’", "'faz'", "«faço»", "‹faz›", "„faz“", "faço,", "faço.", "faz;", "faz:",
-          "faz!", "Faz?", "(faz)", "[faço]", "{faz}", "faço-", "faz…", "faz...", " -Faço! ", "‚faz‘",
+         {"\"fazer\"", "“Faço”", "‘faz’",    "'faz'",      "«faço»",     "‹faz›",    "„faz“",
+          "faço,",     "faço.",  "faz;",     "faz:",       "faz!",       "Faz?",     "(faz)",
+          "[faço]",    "{faz}",  "faço-",    "faz…",       "faz...",     " -Faço! ", "‚faz‘",
           "(“faço”),", "d'água", "'d'água'", "bem-te-vi.", "  «FAZER»  "}) {
         EXPECT_EQ(LookUp(word), fazer) << word;
     }
@@ -223,7 +224,7 @@ TEST_F(LookupTest, PunctuationAroundTheWordIsLeftOut) {
     EXPECT_EQ(LookUp("fa.z"), kNotFound);
     EXPECT_EQ(LookUp("fa zer"), kNotFound);
     EXPECT_EQ(LookUp("\tfazer"), kNotFound);  // tabs are no blanks
-    EXPECT_EQ(LookUp("—fazer"), kNotFound);  // nor dashes punctuation
+    EXPECT_EQ(LookUp("—fazer"), kNotFound);   // nor dashes punctuation
     EXPECT_EQ(EntryWord("  «Fazê-lo!»  "), "fazê-lo");
     EXPECT_EQ(EntryWord("..."), "");
 }

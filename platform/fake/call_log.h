@@ -16,7 +16,7 @@ class CallLog {
     void Add(std::string call) { calls_.push_back(std::move(call)); }
     const std::vector<std::string>& calls() const { return calls_; }
     void Clear() { calls_.clear(); }
-    // The calls that start with prefix, in order ("hook20001." gives the hook's).
+    // The calls that start with prefix, in order ("inputHook." gives the hook's).
     std::vector<std::string> Matching(std::string_view prefix) const;
     int Count(std::string_view call) const;
     // Position of the first call equal to call at or after from; -1 when none.

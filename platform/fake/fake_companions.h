@@ -12,7 +12,7 @@ inline constexpr InputPress kCaptureGesture{Pressed::RightButton,
 
 class FakeInputHook : public InputHook, public Recorder {
   public:
-    explicit FakeInputHook(CallLog& log) : Recorder(log, "hook20001") {}
+    explicit FakeInputHook(CallLog& log) : Recorder(log, "inputHook") {}
 
     void StartHook() override;
     void StopHook() override;
@@ -23,7 +23,7 @@ class FakeInputHook : public InputHook, public Recorder {
 
 class FakeTrayIcon : public TrayIcon, public Recorder {
   public:
-    explicit FakeTrayIcon(CallLog& log) : Recorder(log, "Icone1") {}
+    explicit FakeTrayIcon(CallLog& log) : Recorder(log, "trayIcon") {}
 
     void SetIconFile(const std::string& path) override;
     void SetIconTip(std::string_view tip) override;

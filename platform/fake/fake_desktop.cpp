@@ -11,7 +11,8 @@ void LoggedTextBox::SetText(std::string_view text) {
 
 void LoggedTextBox::SetFocus() {
     Record("SetFocus");
-    if (!form_.visible) throw PlatformError("Text1 não pode receber o foco: a janela está oculta");
+    if (!form_.visible)
+        throw PlatformError("searchEntry não pode receber o foco: a janela está oculta");
     FakeTextBox::SetFocus();
 }
 
@@ -42,18 +43,19 @@ void LoggedPictureBox::SetTop(Twips top) {
 
 FakeDesktop::FakeDesktop() = default;
 
-void FakeDesktop::Connect(Form1Events& handlers) {
-    VScroll1.onChange = [&handlers] { handlers.VScroll1_Change(); };
-    form.onResize = [&handlers] { handlers.Form_Resize(); };
+void FakeDesktop::Connect(MainWindowEvents& handlers) {
+    scrollBar.onChange = [&handlers] { handlers.OnScrollBarChange(); };
+    form.onResize = [&handlers] { handlers.OnResize(); };
 }
 
 MainWindowControls FakeDesktop::controls() {
-    return MainWindowControls{form,     Picture1, Picture2, Picture3,  Picture4,
-                              Picture5, Text1,    VScroll1, hook20001, Icone1};
+    return MainWindowControls{form,       titleStrip,  resultPane, searchButton, menuButton,
+                              hideButton, searchEntry, scrollBar,  inputHook,    trayIcon};
 }
 
 Services FakeDesktop::services() {
-    return Services{form2, app, clipboard, clock, screen, dialogs, launcher, input, windowManager};
+    return Services{noticeWindow, app,      clipboard, clock,        screen,
+                    dialogs,      launcher, input,     windowManager};
 }
 
 }  // namespace lusaflex::platform::fake

@@ -1,8 +1,8 @@
 #pragma once
 // Every fake the main window's handlers talk to, wired as a back end wires the
-// real ones: a value change of VScroll1 and a state change of Form1 call the
-// handlers given to Connect, synchronously; Text1 refuses the focus while
-// Form1 is hidden. The controls have their designed sizes.
+// real ones: a value change of scrollBar and a state change of MainWindow call the
+// handlers given to Connect, synchronously; searchEntry refuses the focus while
+// MainWindow is hidden. The controls have their designed sizes.
 #include "platform/fake/call_log.h"
 #include "platform/fake/fake_companions.h"
 #include "platform/fake/fake_form.h"
@@ -17,10 +17,10 @@
 
 namespace lusaflex::platform::fake {
 
-// Text1, logged as "Text1.Text=<text>" and "Text1.SetFocus".
+// searchEntry, logged as "searchEntry.Text=<text>" and "searchEntry.SetFocus".
 class LoggedTextBox : public FakeTextBox, public Recorder {
   public:
-    LoggedTextBox(CallLog& log, const FakeForm& form) : Recorder(log, "Text1"), form_(form) {}
+    LoggedTextBox(CallLog& log, const FakeForm& form) : Recorder(log, "searchEntry"), form_(form) {}
 
     void SetText(std::string_view text) override;
     // Throws PlatformError while the form is hidden, as a real entry does.
@@ -31,7 +31,7 @@ class LoggedTextBox : public FakeTextBox, public Recorder {
 };
 
 // A picture box whose state changes and prints are logged in the shared order
-// ("Picture3.ForeColor=255", "Picture3.Print(Pesquisa)", "Picture2.Top=239");
+// ("searchButton.ForeColor=255", "searchButton.Print(Pesquisa)", "resultPane.Top=239");
 // the shade's fills are left to events().
 class LoggedPictureBox : public FakePictureBox, public Recorder {
   public:
@@ -51,23 +51,23 @@ struct FakeDesktop {
     FakeDesktop& operator=(const FakeDesktop&) = delete;
 
     // Routes Change and Resize to the handlers, as a back end does.
-    void Connect(Form1Events& handlers);
+    void Connect(MainWindowEvents& handlers);
     MainWindowControls controls();
     Services services();
 
     CallLog log;
     FakeForm form{log};
-    LoggedPictureBox Picture1{log, "Picture1", 4575, 260, 0};
-    LoggedPictureBox Picture2{log, "Picture2", 4965, 2115, 240};
-    LoggedPictureBox Picture3{log, "Picture3", 1305, 285, 2295};
-    LoggedPictureBox Picture4{log, "Picture4", 295, 255, 0};
-    LoggedPictureBox Picture5{log, "Picture5", 200, 255, 0};
-    LoggedTextBox Text1{log, form};
-    FakeScrollBar VScroll1{log};
-    FakeInputHook hook20001{log};
-    FakeTrayIcon Icone1{log};
+    LoggedPictureBox titleStrip{log, "titleStrip", 4575, 260, 0};
+    LoggedPictureBox resultPane{log, "resultPane", 4965, 2115, 240};
+    LoggedPictureBox searchButton{log, "searchButton", 1305, 285, 2295};
+    LoggedPictureBox menuButton{log, "menuButton", 295, 255, 0};
+    LoggedPictureBox hideButton{log, "hideButton", 200, 255, 0};
+    LoggedTextBox searchEntry{log, form};
+    FakeScrollBar scrollBar{log};
+    FakeInputHook inputHook{log};
+    FakeTrayIcon trayIcon{log};
 
-    FakeNoticeWindow form2{log};
+    FakeNoticeWindow noticeWindow{log};
     FakeApplication app{log};
     FakeClipboard clipboard{log};
     FakeClock clock{log};

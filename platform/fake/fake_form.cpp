@@ -70,12 +70,12 @@ void FakeForm::SetMousePointer(std::int16_t pointer) {
 }
 
 void FakeForm::PopupMenu(Menu menu) {
-    Record("PopupMenu", menu == Menu::menua ? "menua" : "popup");
+    Record("PopupMenu", menu == Menu::menuButtonMenu ? "menuButtonMenu" : "popup");
     if (onPopup) onPopup(menu);
 }
 
-WindowHandle FakeForm::hWnd() const {
-    Check("hWnd");
+WindowHandle FakeForm::NativeHandle() const {
+    Check("NativeHandle");
     return handle;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Recording Form1 and Form2. The form starts as designed: hidden, normal,
+// Recording MainWindow and NoticeWindow. The form starts as designed: hidden, normal,
 // 5100 x 2595 inside a 45-twip frame.
 #include <functional>
 
@@ -10,13 +10,14 @@ namespace lusaflex::platform::fake {
 
 class FakeForm : public Form, public Recorder {
   public:
-    explicit FakeForm(CallLog& log, std::string name = "Form1") : Recorder(log, std::move(name)) {}
+    explicit FakeForm(CallLog& log, std::string name = "MainWindow")
+        : Recorder(log, std::move(name)) {}
 
     void Show() override;
     void Hide() override;
     bool Visible() const override;
     std::int16_t WindowState() const override;
-    // Logged as "Form1.WindowState=<n>"; raises onResize like the real window.
+    // Logged as "MainWindow.WindowState=<n>"; raises onResize like the real window.
     void SetWindowState(std::int16_t state) override;
     Twips Left() const override;
     void SetLeft(Twips value) override;
@@ -26,9 +27,9 @@ class FakeForm : public Form, public Recorder {
     Twips Height() const override;
     Twips ScaleHeight() const override;
     void SetMousePointer(std::int16_t pointer) override;
-    // Logged as "Form1.PopupMenu(menua)"; onPopup plays the user's choice.
+    // Logged as "MainWindow.PopupMenu(menuButtonMenu)"; onPopup plays the user's choice.
     void PopupMenu(Menu menu) override;
-    WindowHandle hWnd() const override;
+    WindowHandle NativeHandle() const override;
 
     bool visible = false;
     std::int16_t windowState = kNormal;
@@ -42,7 +43,7 @@ class FakeForm : public Form, public Recorder {
 
 class FakeNoticeWindow : public NoticeWindow, public Recorder {
   public:
-    explicit FakeNoticeWindow(CallLog& log) : Recorder(log, "Form2") {}
+    explicit FakeNoticeWindow(CallLog& log) : Recorder(log, "NoticeWindow") {}
 
     void Show() override;
     void Print(std::string_view text) override;

@@ -1,5 +1,5 @@
 #pragma once
-// Recording VScroll1: starts at value 1, minimum 0. A write of a different
+// Recording scrollBar: starts at value 1, minimum 0. A write of a different
 // value calls onChange before returning, as the real bar raises Change.
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace lusaflex::platform::fake {
 
 class FakeScrollBar : public ScrollBar, public Recorder {
   public:
-    explicit FakeScrollBar(CallLog& log) : Recorder(log, "VScroll1") {}
+    explicit FakeScrollBar(CallLog& log) : Recorder(log, "scrollBar") {}
 
     std::int16_t Value() const override;
     void SetValue(std::int16_t value) override;

@@ -41,7 +41,7 @@ class FakeClock : public Clock, public Recorder {
 };
 
 class FakeScreen : public Screen, public Recorder {
-public:
+  public:
     explicit FakeScreen(CallLog& log) : Recorder(log, "Screen") {}
 
     Twips Width() const override;

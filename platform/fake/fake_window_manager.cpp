@@ -3,11 +3,11 @@
 namespace lusaflex::platform::fake {
 
 void FakeWindowManager::KeepOnTop(const Form& window) {
-    Record("KeepOnTop", Num(static_cast<double>(window.hWnd())));
+    Record("KeepOnTop", Num(static_cast<double>(window.NativeHandle())));
 }
 
 void FakeWindowManager::BeginDrag(const Form& window) {
-    Record("BeginDrag", Num(static_cast<double>(window.hWnd())));
+    Record("BeginDrag", Num(static_cast<double>(window.NativeHandle())));
 }
 
 std::string FakeWindowManager::WindowClassUnderPointer() {

@@ -1,6 +1,6 @@
 #pragma once
-// A recording window manager: "WindowManager.KeepOnTop(<hWnd>)",
-// "WindowManager.BeginDrag(<hWnd>)" and "WindowManager.WindowClassUnderPointer",
+// A recording window manager: "WindowManager.KeepOnTop(<handle>)",
+// "WindowManager.BeginDrag(<handle>)" and "WindowManager.WindowClassUnderPointer",
 // which answers windowClass.
 #include <string>
 

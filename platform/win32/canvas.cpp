@@ -5,7 +5,7 @@
 
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 HBITMAP NewBitmap(HDC dc, int width, int height) {
@@ -56,7 +56,9 @@ void Canvas::Resize(int widthPx, int heightPx) {
     HDC scratch = CreateCompatibleDC(dc_);
     HGDIOBJ oldScratch = SelectObject(scratch, fresh);
     Fill(scratch, RECT{0, 0, widthPx, heightPx}, back_);
-    if (bitmap_) BitBlt(scratch, 0, 0, std::min(width_, widthPx), std::min(height_, heightPx), dc_, 0, 0, SRCCOPY);
+    if (bitmap_)
+        BitBlt(scratch, 0, 0, std::min(width_, widthPx), std::min(height_, heightPx), dc_, 0, 0,
+               SRCCOPY);
     SelectObject(scratch, oldScratch);
     DeleteDC(scratch);
 
@@ -72,16 +74,17 @@ void Canvas::Clear() { Fill(dc_, RECT{0, 0, width_, height_}, back_); }
 
 void Canvas::Print(std::string_view utf8, platform::PrintCursor& cursor) {
     SetTextColor(dc_, fore_);
-    cursor.Print(utf8, lineHeight_, [&](platform::Twips x, platform::Twips y, std::string_view run) {
-        if (run.empty()) return;
-        const std::wstring text = Widen(run);
-        TextOutW(dc_, scale_.X(x), scale_.Y(y), text.c_str(), static_cast<int>(text.size()));
-    });
+    cursor.Print(
+        utf8, lineHeight_, [&](platform::Twips x, platform::Twips y, std::string_view run) {
+            if (run.empty()) return;
+            const std::wstring text = Widen(run);
+            TextOutW(dc_, scale_.X(x), scale_.Y(y), text.c_str(), static_cast<int>(text.size()));
+        });
     GdiFlush();
 }
 
-void Canvas::FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2,
-                     platform::Twips y2, platform::Colour colour) {
+void Canvas::FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
+                     platform::Colour colour) {
     int left = scale_.X(x1), right = scale_.X(x2);
     int top = scale_.Y(y1), bottom = scale_.Y(y2);
     if (left > right) std::swap(left, right);
@@ -99,4 +102,4 @@ platform::Colour Canvas::ColourAt(int x, int y) const {
     return static_cast<platform::Colour>(GetPixel(dc_, x, y));
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

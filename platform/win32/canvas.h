@@ -2,17 +2,18 @@
 // The backing bitmap of a window that the program draws into: what is drawn
 // stays until drawn over or cleared, and paints the window on every WM_PAINT.
 // Text is drawn transparently in one font, at print positions in twips.
+#include "platform/win32/win32_api.h"
+
 #include <string_view>
 
 #include "platform/print_cursor.h"
 #include "platform/units.h"
 #include "platform/win32/pixel_scale.h"
-#include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class Canvas {
-public:
+  public:
     // font is borrowed and must outlive the canvas.
     Canvas(const PixelScale& scale, HFONT font, platform::Colour back, platform::Colour fore);
     ~Canvas();
@@ -34,7 +35,7 @@ public:
     int WidthPx() const { return width_; }
     int HeightPx() const { return height_; }
 
-private:
+  private:
     const PixelScale& scale_;
     HFONT font_;
     platform::Colour back_;
@@ -48,4 +49,4 @@ private:
     platform::Twips lineHeight_ = 0;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,6 +1,6 @@
 #include "platform/win32/input_hook_win32.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexInputHook";
@@ -153,4 +153,4 @@ LRESULT CALLBACK InputHookWin32::KeyboardProc(int code, WPARAM wParam, LPARAM lP
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

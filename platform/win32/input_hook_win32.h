@@ -14,7 +14,7 @@
 #include "platform/win32/press_tracker.h"
 #include "platform/win32/window_class.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class InputHookWin32 final : public platform::InputHook, private MessageTarget {
   public:
@@ -53,4 +53,4 @@ class InputHookWin32 final : public platform::InputHook, private MessageTarget {
     bool stopping_ = false;  // stopped, waiting for a taken press's release
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

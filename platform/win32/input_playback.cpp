@@ -1,6 +1,6 @@
 #include "platform/win32/input_playback.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexInputPlayback";
@@ -61,4 +61,4 @@ LRESULT InputPlayback::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

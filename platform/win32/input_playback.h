@@ -11,7 +11,7 @@
 
 #include "platform/win32/window_class.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class InputPlayback final : private MessageTarget {
   public:
@@ -43,4 +43,4 @@ class InputPlayback final : private MessageTarget {
     std::deque<std::function<void()>> changes_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

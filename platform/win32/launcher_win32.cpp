@@ -11,7 +11,7 @@
 #include "platform/win32/services_win32.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 // Whatever the running program is called, the shortcut starts the installed one.
@@ -79,4 +79,4 @@ bool LauncherWin32::CreateDesktopShortcut(std::string_view name) {
     return SUCCEEDED(file.p->Save(linkPath.c_str(), TRUE));
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -8,10 +8,10 @@
 
 #include "platform/launcher.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class LauncherWin32 final : public platform::Launcher {
-public:
+  public:
     // opener: the program a document is handed to; desktop: where shortcuts
     // go (empty: the user's desktop).
     explicit LauncherWin32(std::wstring opener = L"start.exe", std::wstring desktop = {})
@@ -20,11 +20,11 @@ public:
     void OpenDocument(std::string_view fileName) override;
     bool CreateDesktopShortcut(std::string_view name) override;
 
-private:
+  private:
     std::wstring DesktopFolder() const;
 
     std::wstring opener_;
     std::wstring desktop_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -6,7 +6,7 @@
 
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 // Wine ships none of the old serif raster faces; the layout's serif face then
@@ -67,4 +67,4 @@ HFONT CreateControlFont(const platform::FormLayout& form, const platform::Contro
                             control.kind == platform::ControlKind::PictureBox);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

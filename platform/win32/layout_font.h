@@ -1,11 +1,12 @@
 #pragma once
 // Fonts of a form description, made at the screen's resolution. A face the
 // system lacks is replaced by the nearest one it has of the same family.
-#include "platform/layout.h"
-#include "platform/win32/pixel_scale.h"
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+#include "platform/layout.h"
+#include "platform/win32/pixel_scale.h"
+
+namespace lusaflex::platform::win32 {
 
 // Western (ANSI) character set, weight 700 when bold. The caller owns the font.
 // sharp: glyphs without antialiasing, so that text printed again in another
@@ -21,4 +22,4 @@ HFONT CreateControlFont(const platform::FormLayout& form, const platform::Contro
 std::wstring AvailableFace(const std::string& face);
 bool FaceInstalled(const std::wstring& face);
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

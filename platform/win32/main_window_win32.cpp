@@ -1,18 +1,18 @@
 #include "platform/win32/main_window_win32.h"
 
-#include <stdexcept>
-
 #include <commctrl.h>
+
+#include <stdexcept>
 
 #include "platform/failure.h"
 #include "platform/win32/layout_font.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"LusaflexForm1";
-constexpr UINT_PTR kTimer1 = 1;
+constexpr wchar_t kClassName[] = L"LusaflexMainWindow";
+constexpr UINT_PTR kCaptureTimer = 1;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::
     hwnd_ = CreateTargetWindow(*this, FormExStyle(layout_), cls, Widen(title).c_str(),
                                FormStyle(layout_), 0, 0, outer.right - outer.left,
                                outer.bottom - outer.top, nullptr);
-    if (!hwnd_) throw std::runtime_error("Form1: CreateWindowEx falhou");
+    if (!hwnd_) throw std::runtime_error("MainWindow: CreateWindowEx falhou");
     dc_ = GetDC(hwnd_);
     RECT client;
     GetClientRect(hwnd_, &client);
@@ -51,8 +51,8 @@ MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::
 
 MainWindowWin32::~MainWindowWin32() {
     pictures_.clear();
-    text1_.reset();
-    vscroll1_.reset();
+    searchEntry_.reset();
+    scrollBar_.reset();
     if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
     for (HFONT font : fonts_) DeleteObject(font);
     DeleteObject(background_);
@@ -64,27 +64,29 @@ void MainWindowWin32::BuildControls() {
         HFONT font = CreateControlFont(layout_, control, scale_);
         fonts_.push_back(font);
         switch (control.kind) {
-        case platform::ControlKind::PictureBox:
-            pictures_.push_back(std::make_unique<PictureBoxWin32>(hwnd_, control, scale_, font));
-            stacking.push_back(pictures_.back()->hwnd());
-            break;
-        case platform::ControlKind::TextBox:
-            text1_ = std::make_unique<TextBoxWin32>(hwnd_, control, scale_, font);
-            stacking.push_back(text1_->hwnd());
-            break;
-        case platform::ControlKind::VScrollBar:
-            vscroll1_ = std::make_unique<ScrollBarWin32>(hwnd_, control, scale_);
-            stacking.push_back(vscroll1_->hwnd());
-            break;
-        case platform::ControlKind::Timer:
-            SetTimer(hwnd_, kTimer1, static_cast<UINT>(control.intervalMs), nullptr);
-            break;
-        case platform::ControlKind::InputHook:
-        case platform::ControlKind::TrayIcon:
-            break;  // companion controls draw nothing
+            case platform::ControlKind::PictureBox:
+                pictures_.push_back(
+                    std::make_unique<PictureBoxWin32>(hwnd_, control, scale_, font));
+                stacking.push_back(pictures_.back()->hwnd());
+                break;
+            case platform::ControlKind::TextBox:
+                searchEntry_ = std::make_unique<TextBoxWin32>(hwnd_, control, scale_, font);
+                stacking.push_back(searchEntry_->hwnd());
+                break;
+            case platform::ControlKind::VScrollBar:
+                scrollBar_ = std::make_unique<ScrollBarWin32>(hwnd_, control, scale_);
+                stacking.push_back(scrollBar_->hwnd());
+                break;
+            case platform::ControlKind::Timer:
+                SetTimer(hwnd_, kCaptureTimer, static_cast<UINT>(control.intervalMs), nullptr);
+                break;
+            case platform::ControlKind::InputHook:
+            case platform::ControlKind::TrayIcon:
+                break;  // companion controls draw nothing
         }
     }
-    if (!text1_ || !vscroll1_) throw std::runtime_error("Form1: Text1 ou VScroll1 ausente");
+    if (!searchEntry_ || !scrollBar_)
+        throw std::runtime_error("MainWindow: searchEntry ou scrollBar ausente");
     AddToolTips(stacking);
     // Sending each to the bottom in front-to-back order leaves the last (the
     // result pane) behind everything.
@@ -131,11 +133,11 @@ void MainWindowWin32::WireEvents() {
         };
         box.onClick = [this, name = control.name] { dispatcher_.Click(name); };
     }
-    text1_->onKeyPress = [this](std::int16_t& keyAscii) { dispatcher_.KeyPress(keyAscii); };
-    vscroll1_->onChange = [this](bool byProgram) {
+    searchEntry_->onKeyPress = [this](std::int16_t& keyAscii) { dispatcher_.KeyPress(keyAscii); };
+    scrollBar_->onChange = [this](bool byProgram) {
         dispatcher_.ScrollChange(byProgram ? Origin::Program : Origin::Outside);
     };
-    vscroll1_->onScroll = [this] { dispatcher_.Scroll(); };
+    scrollBar_->onScroll = [this] { dispatcher_.Scroll(); };
 }
 
 PictureBoxWin32& MainWindowWin32::Picture(std::string_view name) {
@@ -145,7 +147,7 @@ PictureBoxWin32& MainWindowWin32::Picture(std::string_view name) {
         if (control.name == name) return *pictures_.at(i);
         ++i;
     }
-    throw std::runtime_error("Form1: não há " + std::string(name));
+    throw std::runtime_error("MainWindow: não há " + std::string(name));
 }
 
 void MainWindowWin32::Show() {
@@ -179,7 +181,7 @@ void MainWindowWin32::SetWindowState(std::int16_t state) {
                                                         : SW_RESTORE;
     if (shown_ && playback_.Idle()) {
         ShowAsProgram(command);
-        state_ = state;  // WM_SIZE has raised Form_Resize by now
+        state_ = state;  // WM_SIZE has raised OnResize by now
         return;
     }
     // A hidden window keeps its state until shown; the change is still one.
@@ -232,7 +234,7 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     for (const auto& m : layout_.menus) {
         if (m.id == menu) found = &m;
     }
-    if (!found) throw platform::PlatformError("Form1: menu ausente");
+    if (!found) throw platform::PlatformError("MainWindow: menu ausente");
     HMENU popup = CreatePopupMenu();
     for (std::size_t i = 0; i < found->items.size(); ++i) {
         AppendMenuW(popup, MF_STRING, i + 1, Widen(found->items[i].caption).c_str());
@@ -242,10 +244,9 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     // Without being the foreground window the menu would not close when the
     // user clicks elsewhere.
     SetForegroundWindow(hwnd_);
-    const auto chosen = static_cast<std::size_t>(
-        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN |
-                                  TPM_RIGHTBUTTON,
-                       at.x, at.y, 0, hwnd_, nullptr));
+    const auto chosen = static_cast<std::size_t>(TrackPopupMenu(
+        popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
+        at.y, 0, hwnd_, nullptr));
     PostMessageW(hwnd_, WM_NULL, 0, 0);
     DestroyMenu(popup);
     if (chosen == 0 || chosen > found->items.size()) return;
@@ -253,7 +254,7 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     dispatcher_.MenuItem(item.name, item.index);
 }
 
-platform::WindowHandle MainWindowWin32::hWnd() const {
+platform::WindowHandle MainWindowWin32::NativeHandle() const {
     return reinterpret_cast<platform::WindowHandle>(hwnd_);
 }
 
@@ -272,7 +273,7 @@ void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
 
 void MainWindowWin32::Close(ui::CloseReason reason) {
     dispatcher_.Close(reason, [this] {
-        KillTimer(hwnd_, kTimer1);
+        KillTimer(hwnd_, kCaptureTimer);
         shown_ = false;
         ShowAsProgram(SW_HIDE);
     });
@@ -280,50 +281,50 @@ void MainWindowWin32::Close(ui::CloseReason reason) {
 
 LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_TIMER:
-        if (wParam == kTimer1) dispatcher_.Tick();
-        return 0;
-    case WM_VSCROLL:
-        if (vscroll1_ && reinterpret_cast<HWND>(lParam) == vscroll1_->hwnd()) {
-            vscroll1_->HandleScroll(LOWORD(wParam));
-        }
-        return 0;
-    case WM_CTLCOLOREDIT:
-        if (text1_ && reinterpret_cast<HWND>(lParam) == text1_->hwnd()) {
-            return text1_->Colours(reinterpret_cast<HDC>(wParam));
-        }
-        break;
-    case WM_SIZE:
-        OnSize(wParam, lParam);
-        return 0;
-    case WM_ACTIVATE:
-        // Left to itself the frame would take the keys, as a window without
-        // controls does; the user types a word at once instead.
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && text1_) {
-            ::SetFocus(text1_->hwnd());
-        }
-        return 0;
-    case WM_SETFOCUS:
-        if (text1_) ::SetFocus(text1_->hwnd());
-        return 0;
-    case WM_SETCURSOR:
-        if (pointer_ == platform::kHourglass) {
-            SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+        case WM_TIMER:
+            if (wParam == kCaptureTimer) dispatcher_.Tick();
+            return 0;
+        case WM_VSCROLL:
+            if (scrollBar_ && reinterpret_cast<HWND>(lParam) == scrollBar_->hwnd()) {
+                scrollBar_->HandleScroll(LOWORD(wParam));
+            }
+            return 0;
+        case WM_CTLCOLOREDIT:
+            if (searchEntry_ && reinterpret_cast<HWND>(lParam) == searchEntry_->hwnd()) {
+                return searchEntry_->Colours(reinterpret_cast<HDC>(wParam));
+            }
+            break;
+        case WM_SIZE:
+            OnSize(wParam, lParam);
+            return 0;
+        case WM_ACTIVATE:
+            // Left to itself the frame would take the keys, as a window without
+            // controls does; the user types a word at once instead.
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && searchEntry_) {
+                ::SetFocus(searchEntry_->hwnd());
+            }
+            return 0;
+        case WM_SETFOCUS:
+            if (searchEntry_) ::SetFocus(searchEntry_->hwnd());
+            return 0;
+        case WM_SETCURSOR:
+            if (pointer_ == platform::kHourglass) {
+                SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
+                return TRUE;
+            }
+            break;
+        case WM_CLOSE:
+            Close(ui::CloseReason::User);
+            return 0;
+        case WM_QUERYENDSESSION:
             return TRUE;
-        }
-        break;
-    case WM_CLOSE:
-        Close(ui::CloseReason::User);
-        return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    case WM_ENDSESSION:
-        if (wParam) Close(ui::CloseReason::Session);
-        return 0;
-    default:
-        break;
+        case WM_ENDSESSION:
+            if (wParam) Close(ui::CloseReason::Session);
+            return 0;
+        default:
+            break;
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,5 +1,5 @@
 #pragma once
-// The main window (Form1) built from its form description: a popup with a
+// The main window (MainWindow) built from its form description: a popup with a
 // thin fixed frame, no caption and no taskbar button, its picture boxes, the
 // search entry and the scroll bar as child windows stacked as described, the
 // 200 ms timer, and the popup menus. Native events go to the event dispatcher.
@@ -21,14 +21,14 @@
 #include "platform/win32/window_class.h"
 #include "ui/event_dispatcher.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 // Window styles for a form description (exposed for the notice window).
 DWORD FormStyle(const platform::FormLayout& layout);
 DWORD FormExStyle(const platform::FormLayout& layout);
 
 class MainWindowWin32 final : public platform::Form, private MessageTarget {
-public:
+  public:
     // title: the window text, shown by task lists only (there is no caption).
     MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
                     const PixelScale& scale, ui::EventDispatcher& dispatcher,
@@ -38,8 +38,8 @@ public:
     MainWindowWin32& operator=(const MainWindowWin32&) = delete;
 
     PictureBoxWin32& Picture(std::string_view name);
-    TextBoxWin32& Text1() { return *text1_; }
-    ScrollBarWin32& VScroll1() { return *vscroll1_; }
+    TextBoxWin32& searchEntry() { return *searchEntry_; }
+    ScrollBarWin32& scrollBar() { return *scrollBar_; }
     HWND hwnd() const { return hwnd_; }
 
     void Show() override;
@@ -56,9 +56,9 @@ public:
     platform::Twips ScaleHeight() const override;
     void SetMousePointer(std::int16_t pointer) override;
     void PopupMenu(platform::Menu menu) override;
-    platform::WindowHandle hWnd() const override;
+    platform::WindowHandle NativeHandle() const override;
 
-private:
+  private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void BuildControls();
     // controls: the drawn controls' windows, in the layout's order.
@@ -83,8 +83,8 @@ private:
     HWND tooltips_ = nullptr;
     std::list<std::wstring> tipTexts_;  // the tips point into these
     std::vector<std::unique_ptr<PictureBoxWin32>> pictures_;
-    std::unique_ptr<TextBoxWin32> text1_;
-    std::unique_ptr<ScrollBarWin32> vscroll1_;
+    std::unique_ptr<TextBoxWin32> searchEntry_;
+    std::unique_ptr<ScrollBarWin32> scrollBar_;
     std::int16_t state_ = platform::kNormal;
     bool shown_ = false;  // as the program last asked, even while that waits
     SIZE clientSize_{};
@@ -92,4 +92,4 @@ private:
     int programShows_ = 0;  // ShowAsProgram calls running
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

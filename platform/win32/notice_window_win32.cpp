@@ -5,10 +5,10 @@
 #include "platform/win32/main_window_win32.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"LusaflexForm2";
+constexpr wchar_t kClassName[] = L"LusaflexNoticeWindow";
 constexpr DWORD kSettleMs = 120;
 
 }  // namespace
@@ -33,16 +33,15 @@ void NoticeWindowWin32::Show() {
         const int x = (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2;
         const int y = (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2;
         hwnd_ = CreateTargetWindow(*this, exStyle, WindowClass(kClassName, nullptr, nullptr, 0),
-                                   title_.c_str(), style, x, y, outerWidth,
-                                   outerHeight, nullptr);
-        if (!hwnd_) throw platform::PlatformError("Form2: CreateWindowEx falhou");
+                                   title_.c_str(), style, x, y, outerWidth, outerHeight, nullptr);
+        if (!hwnd_) throw platform::PlatformError("NoticeWindow: CreateWindowEx falhou");
     }
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     UpdateWindow(hwnd_);
 }
 
 void NoticeWindowWin32::Print(std::string_view text) {
-    if (!canvas_) throw platform::PlatformError("Form2: a janela não está carregada");
+    if (!canvas_) throw platform::PlatformError("NoticeWindow: a janela não está carregada");
     canvas_->Print(text, cursor_);
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateWindow(hwnd_);
@@ -72,18 +71,18 @@ void NoticeWindowWin32::Unload() {
 
 LRESULT NoticeWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (canvas_) canvas_->PaintTo(dc, ps.rcPaint);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (canvas_) canvas_->PaintTo(dc, ps.rcPaint);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        default:
+            return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,5 +1,5 @@
 #pragma once
-// The start-up notice (Form2): a bare strip centred on the screen. What is
+// The start-up notice (NoticeWindow): a bare strip centred on the screen. What is
 // printed is painted at once, since start-up runs no message loop meanwhile.
 #include <memory>
 #include <string>
@@ -9,10 +9,10 @@
 #include "platform/win32/canvas.h"
 #include "platform/win32/window_class.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class NoticeWindowWin32 final : public platform::NoticeWindow, private MessageTarget {
-public:
+  public:
     NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title,
                       const PixelScale& scale);
     ~NoticeWindowWin32() override;
@@ -25,7 +25,7 @@ public:
 
     HWND hwnd() const { return hwnd_; }
 
-private:
+  private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Settle();
 
@@ -38,4 +38,4 @@ private:
     HWND hwnd_ = nullptr;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

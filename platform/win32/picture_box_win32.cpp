@@ -4,7 +4,7 @@
 
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexPictureBox";
@@ -94,44 +94,44 @@ MouseArgs PictureBoxWin32::Args(WPARAM wParam, LPARAM lParam, std::int16_t butto
 
 LRESULT PictureBoxWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        canvas_.PaintTo(dc, ps.rcPaint);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;  // the bitmap covers every pixel
-    case WM_MOUSEMOVE:
-        if (onMouseMove) onMouseMove(Args(wParam, lParam, HeldButtons(wParam)));
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-        const std::int16_t button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
-        // The press captures the pointer, as it does for any control; a
-        // handler may release it (the drag bar does).
-        SetCapture(hwnd);
-        if (onMouseDown) onMouseDown(Args(wParam, lParam, button));
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        const bool captured = GetCapture() == hwnd;
-        if (captured) ReleaseCapture();
-        RECT client;
-        GetClientRect(hwnd, &client);
-        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (captured && PtInRect(&client, at) && onClick) onClick();
-        return 0;
-    }
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        if (GetCapture() == hwnd) ReleaseCapture();
-        return 0;
-    default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            canvas_.PaintTo(dc, ps.rcPaint);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the bitmap covers every pixel
+        case WM_MOUSEMOVE:
+            if (onMouseMove) onMouseMove(Args(wParam, lParam, HeldButtons(wParam)));
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: {
+            const std::int16_t button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+            // The press captures the pointer, as it does for any control; a
+            // handler may release it (the drag bar does).
+            SetCapture(hwnd);
+            if (onMouseDown) onMouseDown(Args(wParam, lParam, button));
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            const bool captured = GetCapture() == hwnd;
+            if (captured) ReleaseCapture();
+            RECT client;
+            GetClientRect(hwnd, &client);
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (captured && PtInRect(&client, at) && onClick) onClick();
+            return 0;
+        }
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            if (GetCapture() == hwnd) ReleaseCapture();
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

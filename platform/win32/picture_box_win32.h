@@ -10,7 +10,7 @@
 #include "platform/win32/canvas.h"
 #include "platform/win32/window_class.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 // Button and Shift arguments of the mouse events, as the forms runtime gives them.
 struct MouseArgs {
@@ -21,7 +21,7 @@ struct MouseArgs {
 };
 
 class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget {
-public:
+  public:
     PictureBoxWin32(HWND parent, const platform::ControlLayout& layout, const PixelScale& scale,
                     HFONT font);
     ~PictureBoxWin32() override;
@@ -49,7 +49,7 @@ public:
     platform::Twips Top() const override { return top_; }
     void SetTop(platform::Twips top) override;
 
-private:
+  private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     MouseArgs Args(WPARAM wParam, LPARAM lParam, std::int16_t button) const;
 
@@ -63,4 +63,4 @@ private:
 // The shift argument for the keys held now.
 std::int16_t ShiftState();
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

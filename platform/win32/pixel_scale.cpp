@@ -2,7 +2,7 @@
 
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -31,4 +31,4 @@ platform::Twips PixelScale::TwipsY(int pixels) const {
     return static_cast<platform::Twips>(pixels * kTwipsPerInch / dpiY_);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -2,10 +2,10 @@
 // Twips to pixels at the screen's resolution (15 twips a pixel at 96 DPI).
 #include "platform/units.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class PixelScale {
-public:
+  public:
     // Reads LOGPIXELSX and LOGPIXELSY of the screen.
     static PixelScale OfScreen();
     PixelScale(int dpiX, int dpiY) : dpiX_(dpiX), dpiY_(dpiY) {}
@@ -16,9 +16,9 @@ public:
     platform::Twips TwipsY(int pixels) const;
     int DpiY() const { return dpiY_; }
 
-private:
+  private:
     int dpiX_;
     int dpiY_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -2,15 +2,19 @@
 
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 std::uint32_t ReleaseOf(std::uint32_t press) {
     switch (press) {
-    case WM_LBUTTONDOWN: return WM_LBUTTONUP;
-    case WM_RBUTTONDOWN: return WM_RBUTTONUP;
-    case WM_MBUTTONDOWN: return WM_MBUTTONUP;
-    default: return 0;
+        case WM_LBUTTONDOWN:
+            return WM_LBUTTONUP;
+        case WM_RBUTTONDOWN:
+            return WM_RBUTTONUP;
+        case WM_MBUTTONDOWN:
+            return WM_MBUTTONUP;
+        default:
+            return 0;
     }
 }
 
@@ -29,25 +33,43 @@ void PressTracker::Reset(bool ctrl, bool shift, bool left, bool right, bool midd
 
 void PressTracker::OnKey(std::uint32_t vk, bool down) {
     switch (vk) {
-    case VK_CONTROL:
-    case VK_LCONTROL:
-    case VK_RCONTROL: ctrl_ = down; break;
-    case VK_SHIFT:
-    case VK_LSHIFT:
-    case VK_RSHIFT: shift_ = down; break;
-    default: break;
+        case VK_CONTROL:
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+            ctrl_ = down;
+            break;
+        case VK_SHIFT:
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+            shift_ = down;
+            break;
+        default:
+            break;
     }
 }
 
 PressTracker::Verdict PressTracker::OnButton(std::uint32_t message, bool injected) {
     switch (message) {
-    case WM_LBUTTONDOWN: left_ = true; break;
-    case WM_LBUTTONUP: left_ = false; break;
-    case WM_RBUTTONDOWN: right_ = true; break;
-    case WM_RBUTTONUP: right_ = false; break;
-    case WM_MBUTTONDOWN: middle_ = true; break;
-    case WM_MBUTTONUP: middle_ = false; break;
-    default: return Verdict::Pass;
+        case WM_LBUTTONDOWN:
+            left_ = true;
+            break;
+        case WM_LBUTTONUP:
+            left_ = false;
+            break;
+        case WM_RBUTTONDOWN:
+            right_ = true;
+            break;
+        case WM_RBUTTONUP:
+            right_ = false;
+            break;
+        case WM_MBUTTONDOWN:
+            middle_ = true;
+            break;
+        case WM_MBUTTONUP:
+            middle_ = false;
+            break;
+        default:
+            return Verdict::Pass;
     }
     if (keepRelease_ != 0 && message == keepRelease_) {
         keepRelease_ = 0;
@@ -115,4 +137,4 @@ std::optional<platform::InputPress> ReportedPress(std::uint32_t message, std::in
     return platform::InputPress{pressed, held};
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

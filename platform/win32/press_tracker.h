@@ -10,10 +10,10 @@
 
 #include "platform/input_hook.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class PressTracker {
-public:
+  public:
     // Pass: to the application; Report: a user's press, passed and reported;
     // Hold: a user's press, kept back and reported; Keep: kept from the application.
     enum class Verdict { Pass, Report, Hold, Keep };
@@ -32,7 +32,7 @@ public:
     // MK_ flags of the buttons and keys held now.
     std::int32_t KeyState() const;
 
-private:
+  private:
     bool ctrl_ = false, shift_ = false;
     bool left_ = false, right_ = false, middle_ = false;
     std::uint32_t held_ = 0;  // the press held back, 0 when none
@@ -44,4 +44,4 @@ private:
 // MK_ flags held at it; nothing for any other message.
 std::optional<platform::InputPress> ReportedPress(std::uint32_t message, std::int32_t keyState);
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

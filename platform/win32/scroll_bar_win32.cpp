@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 ScrollBarWin32::ScrollBarWin32(HWND parent, const platform::ControlLayout& layout,
                                const PixelScale& scale) {
-    hwnd_ = CreateWindowExW(0, L"SCROLLBAR", L"",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | SBS_VERT,
-                            scale.X(layout.left), scale.Y(layout.top), scale.X(layout.width),
-                            scale.Y(layout.height), parent, nullptr, GetModuleHandleW(nullptr),
-                            nullptr);
+    hwnd_ = CreateWindowExW(
+        0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | SBS_VERT,
+        scale.X(layout.left), scale.Y(layout.top), scale.X(layout.width), scale.Y(layout.height),
+        parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     UpdateNative();
 }
 
@@ -53,38 +52,51 @@ void ScrollBarWin32::Move(int value) { Write(value, false); }
 
 void ScrollBarWin32::HandleScroll(int code) {
     switch (code) {
-    case SB_LINEUP: Move(value_ - smallChange_); break;
-    case SB_LINEDOWN: Move(value_ + smallChange_); break;
-    case SB_PAGEUP: Move(value_ - largeChange_); break;
-    case SB_PAGEDOWN: Move(value_ + largeChange_); break;
-    case SB_TOP: Move(min_); break;
-    case SB_BOTTOM: Move(max_); break;
-    case SB_THUMBTRACK: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_TRACKPOS;
-        GetScrollInfo(hwnd_, SB_CTL, &info);
-        if (!dragging_) {
-            dragging_ = true;
-            dragStart_ = value_;
+        case SB_LINEUP:
+            Move(value_ - smallChange_);
+            break;
+        case SB_LINEDOWN:
+            Move(value_ + smallChange_);
+            break;
+        case SB_PAGEUP:
+            Move(value_ - largeChange_);
+            break;
+        case SB_PAGEDOWN:
+            Move(value_ + largeChange_);
+            break;
+        case SB_TOP:
+            Move(min_);
+            break;
+        case SB_BOTTOM:
+            Move(max_);
+            break;
+        case SB_THUMBTRACK: {
+            SCROLLINFO info{};
+            info.cbSize = sizeof(info);
+            info.fMask = SIF_TRACKPOS;
+            GetScrollInfo(hwnd_, SB_CTL, &info);
+            if (!dragging_) {
+                dragging_ = true;
+                dragStart_ = value_;
+            }
+            const std::int16_t track = Clamp(info.nTrackPos);
+            if (track == value_) break;
+            value_ = track;
+            UpdateNative();
+            if (onScroll) onScroll();
+            break;
         }
-        const std::int16_t track = Clamp(info.nTrackPos);
-        if (track == value_) break;
-        value_ = track;
-        UpdateNative();
-        if (onScroll) onScroll();
-        break;
-    }
-    case SB_THUMBPOSITION:
-    case SB_ENDSCROLL:
-        // The end of a thumb drag: one Change when it moved the value.
-        if (dragging_) {
-            dragging_ = false;
-            if (value_ != dragStart_ && onChange) onChange(false);
-        }
-        break;
-    default: break;
+        case SB_THUMBPOSITION:
+        case SB_ENDSCROLL:
+            // The end of a thumb drag: one Change when it moved the value.
+            if (dragging_) {
+                dragging_ = false;
+                if (value_ != dragStart_ && onChange) onChange(false);
+            }
+            break;
+        default:
+            break;
     }
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,18 +1,19 @@
 #pragma once
 // The vertical scroll bar, in its own units (twips of pane offset): one unit
 // of Value is one unit of the native bar, so no scaling is needed.
+#include "platform/win32/win32_api.h"
+
 #include <cstdint>
 #include <functional>
 
 #include "platform/layout.h"
 #include "platform/scroll_bar.h"
 #include "platform/win32/pixel_scale.h"
-#include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class ScrollBarWin32 final : public platform::ScrollBar {
-public:
+  public:
     ScrollBarWin32(HWND parent, const platform::ControlLayout& layout, const PixelScale& scale);
     ~ScrollBarWin32() override;
     ScrollBarWin32(const ScrollBarWin32&) = delete;
@@ -36,7 +37,7 @@ public:
     std::int16_t SmallChange() const override { return smallChange_; }
     void SetSmallChange(std::int16_t step) override { smallChange_ = step; }
 
-private:
+  private:
     std::int16_t Clamp(int value) const;
     void Move(int value);  // a user's move
     // Change when the value changed.
@@ -53,4 +54,4 @@ private:
     bool dragging_ = false;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

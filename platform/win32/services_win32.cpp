@@ -5,7 +5,7 @@
 #include "platform/failure.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr int kOpenAttempts = 10;
@@ -138,4 +138,4 @@ void ApplicationWin32::End() {
     ExitProcess(0);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

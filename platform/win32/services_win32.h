@@ -1,6 +1,8 @@
 #pragma once
 // The system's services on Win32: clipboard, time of day, screen, message
 // box and beep, the program's own directory and single instance.
+#include "platform/win32/win32_api.h"
+
 #include <functional>
 #include <string>
 
@@ -10,55 +12,54 @@
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "platform/win32/pixel_scale.h"
-#include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 // CF_UNICODETEXT. Another program may hold the clipboard for a moment: the
 // open is retried briefly before the call fails.
 class ClipboardWin32 final : public platform::Clipboard {
-public:
+  public:
     explicit ClipboardWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
     void Clear() override;
     std::string GetText() override;
 
-private:
+  private:
     void Open();
     std::function<HWND()> owner_;
 };
 
 class ClockWin32 final : public platform::Clock {
-public:
+  public:
     float SecondsSinceMidnight() override;
     void Rest(float seconds) override;
 };
 
 class ScreenWin32 final : public platform::Screen {
-public:
+  public:
     explicit ScreenWin32(const PixelScale& scale) : scale_(scale) {}
     platform::Twips Width() const override;
     platform::Twips Height() const override;
     std::int32_t ColourDepth() const override;
 
-private:
+  private:
     const PixelScale& scale_;
 };
 
 class DialogsWin32 final : public platform::Dialogs {
-public:
+  public:
     explicit DialogsWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
     std::int16_t MsgBox(std::string_view prompt, std::int16_t buttons,
                         std::string_view title) override;
     void Beep() override;
 
-private:
+  private:
     std::function<HWND()> owner_;
 };
 
 // Single instance through a named mutex taken at construction, so that the
 // answer is about instances running when this one started.
 class ApplicationWin32 final : public platform::Application {
-public:
+  public:
     ApplicationWin32();
     ~ApplicationWin32() override;
     std::string Path() const override;
@@ -67,7 +68,7 @@ public:
     void DoEvents() override;
     void End() override;
 
-private:
+  private:
     HANDLE mutex_ = nullptr;
     bool prevInstance_ = false;
 };
@@ -75,4 +76,4 @@ private:
 // The directory holding the program file, as UTF-16, without a trailing "\".
 std::wstring ProgramDirectory();
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,6 +1,6 @@
 #include "platform/win32/synthetic_input_win32.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr CHAR kCopyChar = 'c';
@@ -64,4 +64,4 @@ void SyntheticInputWin32::Button(DWORD flag) {
     user32_.mouse_event(flag, 0, 0, 0, 0);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

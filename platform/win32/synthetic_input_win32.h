@@ -9,7 +9,7 @@
 #include "platform/win32/input_playback.h"
 #include "platform/win32/user32_calls.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class SyntheticInputWin32 final : public platform::SyntheticInput {
   public:
@@ -38,4 +38,4 @@ class SyntheticInputWin32 final : public platform::SyntheticInput {
     Codes copyLetter_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -3,7 +3,7 @@
 #include "platform/failure.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr wchar_t kProp[] = L"LusaflexTextBox";
@@ -64,8 +64,8 @@ std::string TextBoxWin32::Text() const {
 void TextBoxWin32::SetText(std::string_view text) { SetWindowTextW(hwnd_, Widen(text).c_str()); }
 
 void TextBoxWin32::SetFocus() {
-    if (!IsWindowVisible(hwnd_)) throw platform::PlatformError("Text1: a janela está oculta");
+    if (!IsWindowVisible(hwnd_)) throw platform::PlatformError("searchEntry: a janela está oculta");
     ::SetFocus(hwnd_);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

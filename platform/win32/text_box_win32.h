@@ -1,18 +1,19 @@
 #pragma once
 // The search entry: a single-line edit control whose typed characters are
 // offered to a key-press handler first, which may change or swallow them.
+#include "platform/win32/win32_api.h"
+
 #include <cstdint>
 #include <functional>
 
 #include "platform/layout.h"
 #include "platform/text_box.h"
 #include "platform/win32/pixel_scale.h"
-#include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class TextBoxWin32 final : public platform::TextBox {
-public:
+  public:
     TextBoxWin32(HWND parent, const platform::ControlLayout& layout, const PixelScale& scale,
                  HFONT font);
     ~TextBoxWin32() override;
@@ -30,7 +31,7 @@ public:
     void SetText(std::string_view text) override;
     void SetFocus() override;
 
-private:
+  private:
     static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd_ = nullptr;
@@ -40,4 +41,4 @@ private:
     COLORREF textColour_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -5,7 +5,7 @@
 #include "platform/failure.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"LusaflexTrayIcon";
@@ -17,8 +17,9 @@ constexpr UINT kTrayMessage = WM_APP + 1;
 TrayIconWin32::TrayIconWin32(HICON fallbackIcon) : fallback_(fallbackIcon) {
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     // A top-level window, hidden: message-only windows miss the broadcast of TaskbarCreated.
-    hwnd_ = CreateTargetWindow(*this, WS_EX_TOOLWINDOW, WindowClass(kClassName, nullptr, nullptr, 0),
-                               L"", WS_POPUP, 0, 0, 0, 0, nullptr);
+    hwnd_ =
+        CreateTargetWindow(*this, WS_EX_TOOLWINDOW, WindowClass(kClassName, nullptr, nullptr, 0),
+                           L"", WS_POPUP, 0, 0, 0, 0, nullptr);
 }
 
 TrayIconWin32::~TrayIconWin32() {
@@ -77,14 +78,14 @@ void TrayIconWin32::RemoveTrayIcon() {
 LRESULT TrayIconWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == kTrayMessage && wParam == kIconId) {
         switch (LOWORD(lParam)) {
-        case WM_LBUTTONUP:
-            if (onActivate) onActivate();
-            return 0;
-        case WM_RBUTTONUP:
-            if (onMenu) onMenu();
-            return 0;
-        default:
-            return 0;
+            case WM_LBUTTONUP:
+                if (onActivate) onActivate();
+                return 0;
+            case WM_RBUTTONUP:
+                if (onMenu) onMenu();
+                return 0;
+            default:
+                return 0;
         }
     }
     if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
@@ -100,4 +101,4 @@ LRESULT TrayIconWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

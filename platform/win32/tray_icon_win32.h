@@ -2,18 +2,20 @@
 // The tray-icon control: one icon in the notification area, owned by a hidden
 // window of its own that hears the icon's clicks and the taskbar's restart
 // (TaskbarCreated), after which the icon is put back.
+#include "platform/win32/win32_api.h"
+
+#include <shellapi.h>
+
 #include <functional>
 #include <string>
 
 #include "platform/tray_icon.h"
 #include "platform/win32/window_class.h"
 
-#include <shellapi.h>
-
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class TrayIconWin32 final : public platform::TrayIcon, private MessageTarget {
-public:
+  public:
     // fallbackIcon (borrowed) is shown when the icon file cannot be read.
     explicit TrayIconWin32(HICON fallbackIcon);
     ~TrayIconWin32() override;
@@ -31,7 +33,7 @@ public:
     bool Shown() const { return shown_; }
     HWND hwnd() const { return hwnd_; }
 
-private:
+  private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     NOTIFYICONDATAW Data() const;
 
@@ -43,4 +45,4 @@ private:
     UINT taskbarCreated_ = 0;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -2,7 +2,7 @@
 
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 void User32Calls::keybd_event(BYTE vk, BYTE scan, DWORD flags, ULONG_PTR extraInfo) {
     ::keybd_event(vk, scan, flags, extraInfo);
@@ -53,4 +53,4 @@ std::string User32Calls::ClassName(HWND hwnd) {
     return n > 0 ? Narrow(std::wstring_view(name, static_cast<std::size_t>(n))) : std::string{};
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -2,11 +2,11 @@
 // The user32 calls the synthetic input and the window manager are made of,
 // by their own names and arguments; virtual, so that tests can record what
 // an intent sends without sending it.
-#include <string>
-
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+#include <string>
+
+namespace lusaflex::platform::win32 {
 
 class User32Calls {
   public:
@@ -34,4 +34,4 @@ class User32Calls {
     virtual std::string ClassName(HWND hwnd);
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

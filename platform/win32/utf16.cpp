@@ -2,7 +2,7 @@
 
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 std::wstring Widen(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -22,4 +22,4 @@ std::string Narrow(std::wstring_view utf16) {
     return out;
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,6 +1,6 @@
 #include "platform/win32/window_class.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 LRESULT CALLBACK TargetProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -45,4 +45,4 @@ HWND CreateTargetWindow(MessageTarget& target, DWORD exStyle, const wchar_t* cla
                            GetModuleHandleW(nullptr), &target);
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -3,11 +3,11 @@
 // hands messages to the C++ object stored in the window's user data.
 #include "platform/win32/win32_api.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 // Implemented by every object that owns a window of one of our classes.
 class MessageTarget {
-public:
+  public:
     virtual ~MessageTarget() = default;
     virtual LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) = 0;
 };
@@ -20,4 +20,4 @@ HWND CreateTargetWindow(MessageTarget& target, DWORD exStyle, const wchar_t* cla
                         const wchar_t* title, DWORD style, int x, int y, int width, int height,
                         HWND parent);
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,9 +1,9 @@
 #include "platform/win32/window_manager_win32.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
-HWND ToHwnd(const platform::Form& window) { return reinterpret_cast<HWND>(window.hWnd()); }
+HWND ToHwnd(const platform::Form& window) { return reinterpret_cast<HWND>(window.NativeHandle()); }
 
 }  // namespace
 
@@ -26,4 +26,4 @@ std::string WindowManagerWin32::WindowClassUnderPointer() {
     return top ? user32_.ClassName(top) : std::string{};
 }
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

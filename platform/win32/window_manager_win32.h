@@ -7,7 +7,7 @@
 #include "platform/win32/user32_calls.h"
 #include "platform/window_manager.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 
 class WindowManagerWin32 final : public platform::WindowManager {
   public:
@@ -23,4 +23,4 @@ class WindowManagerWin32 final : public platform::WindowManager {
     InputPlayback& playback_;
 };
 
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -118,8 +118,8 @@ TEST_F(DictTool, BuildCreatesAMissingFolderAndNamesOneItCannotCreate) {
 
     // Under a plain file no folder can be made.
     const std::string blocked = dir.File("src.txt") + "/dicionario";
-    const ToolRun refused = Capture(
-        [&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), blocked, o, e); });
+    const ToolRun refused =
+        Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), blocked, o, e); });
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.err, "lusaflex-dict: " + blocked + ": não foi possível criar a pasta\n");
 }
@@ -186,8 +186,8 @@ TEST(ParseSource, AKeyWithAnExclamationMarkIsPreferred) {
 
 TEST_F(DictTool, AFormOfSeveralVerbsIsBuiltCheckedDumpedAndLookedUp) {
     dir.Write("src.txt", "ir xp vou\tvou fui\nser xp sou\tsou !fui\nfuir xp fuo\tfui\n");
-    const ToolRun build = Capture(
-        [&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
+    const ToolRun build =
+        Capture([&](auto& o, auto& e) { return BuildCommand(dir.File("src.txt"), Dir(), o, e); });
     ASSERT_EQ(build.code, 0) << build.err;
     EXPECT_EQ(build.out, "3 linhas, 6 registros, 2 registros em ploutros\n");
 
@@ -214,7 +214,8 @@ TEST_F(DictTool, AFormOfSeveralVerbsIsBuiltCheckedDumpedAndLookedUp) {
     EXPECT_EQ(plain.err, "");
     const ToolRun coloured = Lookup("fui", true);
     EXPECT_EQ(coloured.out,
-              "Verbo conjugado: SER\n\033[32mTambém forma de: IR, FUIR\033[0m\n\033[1;34mPresente\033[0m\nsou\n");
+              "Verbo conjugado: SER\n\033[32mTambém forma de: IR, "
+              "FUIR\033[0m\n\033[1;34mPresente\033[0m\nsou\n");
 }
 
 TEST_F(DictTool, LookupWarnsOfADamagedThirdFileAndShowsTheVerbAllTheSame) {
@@ -229,7 +230,8 @@ TEST_F(DictTool, LookupWarnsOfADamagedThirdFileAndShowsTheVerbAllTheSame) {
     EXPECT_NE(run.err.find(dir.File("ploutros") + ", registro 1"), std::string::npos) << run.err;
     const ToolRun check = Check();
     EXPECT_EQ(check.code, 1);
-    EXPECT_NE(check.err.find(dir.File("ploutros") + ": registro 1: posição 9999 fora de"), std::string::npos)
+    EXPECT_NE(check.err.find(dir.File("ploutros") + ": registro 1: posição 9999 fora de"),
+              std::string::npos)
         << check.err;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/dictionary.h"
 #include "platform/fake/fake_desktop.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -15,21 +15,21 @@ struct Idle {
     platform::fake::FakeDesktop desktop;
     ui::ModuleState state;
     engine::Dictionary dictionary;
-    ui::Form1 form{desktop.controls(), desktop.services(), state, dictionary, [] {}};
+    ui::MainWindow form{desktop.controls(), desktop.services(), state, dictionary, [] {}};
 };
 
 void BM_IdleTimerTick(benchmark::State& s) {
     Idle idle;
-    for (auto _ : s) idle.form.Timer1_Timer();
+    for (auto _ : s) idle.form.OnCaptureTimer();
     if (!idle.desktop.log.calls().empty()) s.SkipWithError("an idle tick reached a service");
 }
 BENCHMARK(BM_IdleTimerTick);
 
 void BM_PointerRestingOnAButton(benchmark::State& s) {
     Idle idle;
-    idle.form.Picture3_MouseMove(0, 0, 10, 10);
+    idle.form.OnSearchButtonMouseMove(0, 0, 10, 10);
     idle.desktop.log.Clear();
-    for (auto _ : s) idle.form.Picture3_MouseMove(0, 0, 10, 10);
+    for (auto _ : s) idle.form.OnSearchButtonMouseMove(0, 0, 10, 10);
     if (!idle.desktop.log.calls().empty()) s.SkipWithError("a resting pointer reprinted");
 }
 BENCHMARK(BM_PointerRestingOnAButton);

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace lusaflex::ui::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST_F(Form1Test, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
+TEST_F(MainWindowTest, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
     struct Row {
         const char* what;
         bool enter;
@@ -20,90 +20,90 @@ TEST_F(Form1Test, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
         {"Enter, pane scrolled down",
          true,
          500,
-         {"VScroll1.Value=1", "Picture2.Top=239", "Text1.SetFocus", "LookUpVerb(cantar)"}},
+         {"scrollBar.Value=1", "resultPane.Top=239", "searchEntry.SetFocus", "LookUpVerb(cantar)"}},
         {"search button, pane scrolled down",
          false,
          500,
-         {"LookUpVerb(cantar)", "VScroll1.Value=1", "Picture2.Top=239", "Text1.SetFocus"}},
+         {"LookUpVerb(cantar)", "scrollBar.Value=1", "resultPane.Top=239", "searchEntry.SetFocus"}},
         // No Change when the value is already 1: no move and no focus.
-        {"Enter, pane at its top", true, 1, {"VScroll1.Value=1", "LookUpVerb(cantar)"}},
-        {"search button, pane at its top", false, 1, {"LookUpVerb(cantar)", "VScroll1.Value=1"}},
+        {"Enter, pane at its top", true, 1, {"scrollBar.Value=1", "LookUpVerb(cantar)"}},
+        {"search button, pane at its top", false, 1, {"LookUpVerb(cantar)", "scrollBar.Value=1"}},
     };
     Load();
-    desktop.Text1.SetText("cantar");
+    desktop.searchEntry.SetText("cantar");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        desktop.VScroll1.value = row.valueBefore;
+        desktop.scrollBar.value = row.valueBefore;
         desktop.log.Clear();
         if (row.enter) {
             std::int16_t key = 13;
-            form.Text1_KeyPress(key);
+            form.OnSearchEntryKeyPress(key);
             EXPECT_EQ(key, 0) << "Enter is swallowed";
         } else {
-            form.Picture3_Click();
+            form.OnSearchClicked();
         }
         EXPECT_EQ(calls(), row.expected);
     }
 }
 
-TEST_F(Form1Test, OtherKeysReachTheEntryUnchanged) {
+TEST_F(MainWindowTest, OtherKeysReachTheEntryUnchanged) {
     Load();
     for (const std::int16_t key : {8, 27, 10, 32, 97, 231}) {
         SCOPED_TRACE(key);
         std::int16_t k = key;
-        form.Text1_KeyPress(k);
+        form.OnSearchEntryKeyPress(k);
         EXPECT_EQ(k, key);
     }
     EXPECT_TRUE(calls().empty());
 }
 
-TEST_F(Form1Test, EnterInAnEmptyEntryStillLooksUp) {
+TEST_F(MainWindowTest, EnterInAnEmptyEntryStillLooksUp) {
     Load();
     std::int16_t key = 13;
-    form.Text1_KeyPress(key);
+    form.OnSearchEntryKeyPress(key);
     EXPECT_EQ(desktop.log.Count("LookUpVerb()"), 1);
 }
 
-TEST_F(Form1Test, MenuAndHideButtonsTakeTheFocusFirst) {
+TEST_F(MainWindowTest, MenuAndHideButtonsTakeTheFocusFirst) {
     Load();
-    form.Picture4_Click();
-    EXPECT_EQ(calls(), (Calls{"Text1.SetFocus", "Form1.PopupMenu(menua)"}));
+    form.OnMenuButtonClicked();
+    EXPECT_EQ(calls(), (Calls{"searchEntry.SetFocus", "MainWindow.PopupMenu(menuButtonMenu)"}));
 
     desktop.log.Clear();
-    form.Picture5_Click();
-    EXPECT_EQ(calls(), (Calls{"Text1.SetFocus", "Form1.Hide"}));
+    form.OnHideClicked();
+    EXPECT_EQ(calls(), (Calls{"searchEntry.SetFocus", "MainWindow.Hide"}));
     EXPECT_FALSE(desktop.form.visible);
-    EXPECT_TRUE(desktop.Icone1.shown) << "the tray icon is the way back";
+    EXPECT_TRUE(desktop.trayIcon.shown) << "the tray icon is the way back";
 }
 
-TEST_F(Form1Test, AnyButtonOnTheDragBarAsksForTheSameMove) {
+TEST_F(MainWindowTest, AnyButtonOnTheDragBarAsksForTheSameMove) {
     Load();
     for (const std::int16_t button : {1, 2, 4}) {
         SCOPED_TRACE(button);
         desktop.log.Clear();
-        form.Picture1_MouseDown(button, 0, 100, 50);
+        form.OnTitleStripMouseDown(button, 0, 100, 50);
         EXPECT_EQ(calls(), (Calls{"WindowManager.BeginDrag(4660)"}));
     }
 }
 
-TEST_F(Form1Test, ScrollingKeepsThePaneAtPaneTopMinusTheValue) {
+TEST_F(MainWindowTest, ScrollingKeepsThePaneAtPaneTopMinusTheValue) {
     Load();
     for (const std::int16_t value : {0, 244, 1221, 12210, 2}) {
         SCOPED_TRACE(value);
         desktop.log.Clear();
-        desktop.VScroll1.SetValue(value);  // Change, as a click or a program write gives
-        EXPECT_EQ(desktop.Picture2.Top(), 240 - value);
-        EXPECT_EQ(calls().back(), "Text1.SetFocus") << "the bar never keeps the focus";
+        desktop.scrollBar.SetValue(value);  // Change, as a click or a program write gives
+        EXPECT_EQ(desktop.resultPane.Top(), 240 - value);
+        EXPECT_EQ(calls().back(), "searchEntry.SetFocus") << "the bar never keeps the focus";
     }
     // A thumb drag: the pane follows every Scroll, not only the final Change.
     for (const std::int16_t value : {300, 4000, 7000}) {
-        desktop.VScroll1.value = value;
-        form.VScroll1_Scroll();
-        EXPECT_EQ(desktop.Picture2.Top(), 240 - value);
+        desktop.scrollBar.value = value;
+        form.OnScrollBarScroll();
+        EXPECT_EQ(desktop.resultPane.Top(), 240 - value);
     }
 }
 
-TEST_F(Form1Test, ResizeSendsAMinimisedWindowToTheTray) {
+TEST_F(MainWindowTest, ResizeSendsAMinimisedWindowToTheTray) {
     struct Row {
         const char* what;
         bool visible;
@@ -114,12 +114,16 @@ TEST_F(Form1Test, ResizeSendsAMinimisedWindowToTheTray) {
         {"minimised while shown",
          true,
          platform::kMinimized,
-         {"Form1.WindowState=1", "Text1.SetFocus", "Icone1.ShowTrayIcon", "Form1.Hide"}},
-        {"restored to normal", true, platform::kNormal, {"Form1.WindowState=0", "Text1.SetFocus"}},
+         {"MainWindow.WindowState=1", "searchEntry.SetFocus", "trayIcon.ShowTrayIcon",
+          "MainWindow.Hide"}},
+        {"restored to normal",
+         true,
+         platform::kNormal,
+         {"MainWindow.WindowState=0", "searchEntry.SetFocus"}},
         {"minimised while hidden",
          false,
          platform::kMinimized,
-         {"Form1.WindowState=1", "Text1.SetFocus"}},
+         {"MainWindow.WindowState=1", "searchEntry.SetFocus"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -130,7 +134,7 @@ TEST_F(Form1Test, ResizeSendsAMinimisedWindowToTheTray) {
         desktop.log.Clear();
         desktop.form.SetWindowState(row.state);
         EXPECT_EQ(calls(), row.expected);
-        EXPECT_TRUE(desktop.Icone1.shown);
+        EXPECT_TRUE(desktop.trayIcon.shown);
     }
 }
 

@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/failure.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 #include "ui/tests/recording_handlers.h"
 
 namespace lusaflex::ui {
@@ -31,34 +32,36 @@ struct Event {
 // Every event that comes from outside, one of each kind of control.
 const std::vector<Event>& OutsideEvents() {
     static const std::vector<Event> events{
-        {"pointer over a button", [](EventDispatcher& d) { d.MouseMove("Picture3", 0, 1, 15, 30); },
-         "Picture3_MouseMove(0,1,15,30)"},
+        {"pointer over a button",
+         [](EventDispatcher& d) { d.MouseMove("searchButton", 0, 1, 15, 30); },
+         "OnSearchButtonMouseMove(0,1,15,30)"},
         {"press on the drag bar",
-         [](EventDispatcher& d) { d.MouseDown("Picture1", 1, 0, 7.5f, 0); },
-         "Picture1_MouseDown(1,0,7.5,0)"},
-        {"click on the result pane", [](EventDispatcher& d) { d.Click("Picture2"); },
-         "Picture2_Click"},
+         [](EventDispatcher& d) { d.MouseDown("titleStrip", 1, 0, 7.5f, 0); },
+         "OnTitleStripMouseDown(1,0,7.5,0)"},
+        {"click on the result pane", [](EventDispatcher& d) { d.Click("resultPane"); },
+         "OnResultPaneClicked"},
         {"key typed",
          [](EventDispatcher& d) {
              std::int16_t key = 'a';
              d.KeyPress(key);
          },
-         "Text1_KeyPress(97)"},
+         "OnSearchEntryKeyPress(97)"},
         {"scroll bar arrow", [](EventDispatcher& d) { d.ScrollChange(Origin::Outside); },
-         "VScroll1_Change"},
-        {"thumb dragged", [](EventDispatcher& d) { d.Scroll(); }, "VScroll1_Scroll"},
+         "OnScrollBarChange"},
+        {"thumb dragged", [](EventDispatcher& d) { d.Scroll(); }, "OnScrollBarScroll"},
         {"minimised by the user", [](EventDispatcher& d) { d.Resize(Origin::Outside); },
-         "Form_Resize"},
-        {"timer tick", [](EventDispatcher& d) { d.Tick(); }, "Timer1_Timer"},
-        {"menu item chosen", [](EventDispatcher& d) { d.MenuItem("atal", 4); }, "atal_Click(4)"},
+         "OnResize"},
+        {"timer tick", [](EventDispatcher& d) { d.Tick(); }, "OnCaptureTimer"},
+        {"menu item chosen", [](EventDispatcher& d) { d.MenuItem("captureKeys", 4); },
+         "OnCaptureToggle(4)"},
         {"hook press",
          [](EventDispatcher& d) {
              d.InputMessage({platform::Pressed::RightButton,
                              platform::Held::Control | platform::Held::RightButton});
          },
-         "hook20001_InputMessage(1,9)"},
-        {"tray icon clicked", [](EventDispatcher& d) { d.TrayActivate(); }, "Icone1_TrayActivate"},
-        {"tray menu asked for", [](EventDispatcher& d) { d.TrayMenu(); }, "Icone1_TrayMenu"},
+         "OnInputHookPress(1,9)"},
+        {"tray icon clicked", [](EventDispatcher& d) { d.TrayActivate(); }, "OnTrayIconActivated"},
+        {"tray menu asked for", [](EventDispatcher& d) { d.TrayMenu(); }, "OnTrayIconMenu"},
     };
     return events;
 }
@@ -67,8 +70,8 @@ const std::vector<Event>& OutsideEvents() {
 const std::vector<Event>& ProgramEvents() {
     static const std::vector<Event> events{
         {"value written", [](EventDispatcher& d) { d.ScrollChange(Origin::Program); },
-         "VScroll1_Change"},
-        {"state set", [](EventDispatcher& d) { d.Resize(Origin::Program); }, "Form_Resize"},
+         "OnScrollBarChange"},
+        {"state set", [](EventDispatcher& d) { d.Resize(Origin::Program); }, "OnResize"},
     };
     return events;
 }
@@ -102,16 +105,17 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
         std::string move, down, click;  // empty: no handler
     };
     const Row rows[] = {
-        {"Picture1", "Picture1_MouseMove(2,1,30.5,45)", "Picture1_MouseDown(2,1,30.5,45)", ""},
-        {"Picture2", "Picture2_MouseMove(2,1,30.5,45)", "Picture2_MouseDown(2,1,30.5,45)",
-         "Picture2_Click"},
-        {"Picture3", "Picture3_MouseMove(2,1,30.5,45)", "", "Picture3_Click"},
-        {"Picture4", "Picture4_MouseMove(2,1,30.5,45)", "", "Picture4_Click"},
-        {"Picture5", "Picture5_MouseMove(2,1,30.5,45)", "", "Picture5_Click"},
+        {"titleStrip", "OnTitleStripMouseMove(2,1,30.5,45)", "OnTitleStripMouseDown(2,1,30.5,45)",
+         ""},
+        {"resultPane", "OnResultPaneMouseMove(2,1,30.5,45)", "OnResultPaneMouseDown(2,1,30.5,45)",
+         "OnResultPaneClicked"},
+        {"searchButton", "OnSearchButtonMouseMove(2,1,30.5,45)", "", "OnSearchClicked"},
+        {"menuButton", "OnMenuButtonMouseMove(2,1,30.5,45)", "", "OnMenuButtonClicked"},
+        {"hideButton", "OnHideButtonMouseMove(2,1,30.5,45)", "", "OnHideClicked"},
     };
     const auto ranOnly = [](const std::string& call) { return call.empty() ? Ran{} : Ran{call}; };
     std::size_t boxes = 0;
-    for (const auto& control : Form1Layout().controls) {
+    for (const auto& control : MainWindowLayout().controls) {
         if (control.kind != platform::ControlKind::PictureBox) continue;
         SCOPED_TRACE(control.name);
         const auto row = std::ranges::find(rows, control.name, &Row::control);
@@ -131,7 +135,7 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
     EXPECT_EQ(boxes, std::size(rows));
 
     handlers.ran.clear();
-    for (const char* other : {"Text1", "Picture6", ""}) {
+    for (const char* other : {"searchEntry", "Picture6", ""}) {
         dispatcher.MouseMove(other, 0, 0, 0, 0);
         dispatcher.MouseDown(other, 1, 0, 0, 0);
         dispatcher.Click(other);
@@ -140,13 +144,23 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
 }
 
 TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsOwnHandlerWithItsIndex) {
+    const std::map<std::string, std::string> handlerOf = {
+        {"instructions", "OnInstructionsClicked"},
+        {"createShortcut", "OnCreateShortcutClicked"},
+        {"show", "OnShowClicked"},
+        {"helpHtml", "OnHelpHtmlClicked"},
+        {"helpText", "OnHelpTextClicked"},
+        {"captureKeys", "OnCaptureToggle"},
+        {"quit", "OnQuitClicked"},
+    };
     std::size_t items = 0;
-    for (const auto& menu : Form1Layout().menus) {
+    for (const auto& menu : MainWindowLayout().menus) {
         for (const auto& item : menu.items) {
             SCOPED_TRACE(item.name);
             handlers.ran.clear();
             dispatcher.MenuItem(item.name, item.index);
-            const std::string handler = item.name + "_Click";
+            ASSERT_TRUE(handlerOf.count(item.name)) << "a menu item nothing routes";
+            const std::string handler = handlerOf.at(item.name);
             EXPECT_EQ(handlers.ran, Ran{item.index ? Call(handler, *item.index) : Call(handler)});
             ++items;
         }
@@ -155,32 +169,32 @@ TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsOwnHandlerWithItsI
 
     handlers.ran.clear();
     dispatcher.MenuItem("sobre", std::nullopt);
-    dispatcher.MenuItem("menua", 0);
+    dispatcher.MenuItem("menuButtonMenu", 0);
     EXPECT_EQ(handlers.ran, Ran{}) << "an item without a handler runs nothing";
 }
 
 TEST_F(EventDispatcherTest, StartUpHoldsBackOutsideEventsButRunsTheOnesItSetsOff) {
-    handlers.during["Form_Load"] = [&] {
+    handlers.during["OnLoad"] = [&] {
         for (const Event& event : OutsideEvents()) event.raise(dispatcher);
         for (const Event& event : ProgramEvents()) event.raise(dispatcher);
     };
     dispatcher.Load();
-    Ran expected{"Form_Load"};
+    Ran expected{"OnLoad"};
     for (const Event& event : ProgramEvents()) expected.push_back(event.handler);
     EXPECT_EQ(handlers.ran, expected) << "held back means dropped, not run later";
 
     handlers.ran.clear();
     dispatcher.Tick();
-    EXPECT_EQ(handlers.ran, Ran{"Timer1_Timer"}) << "once start-up is over";
+    EXPECT_EQ(handlers.ran, Ran{"OnCaptureTimer"}) << "once start-up is over";
 }
 
 TEST_F(EventDispatcherTest, CloseWhileStartUpRunsAsksNothingAndEnds) {
-    // The window goes without Form_QueryUnload, whose question is an outside event.
+    // The window goes without OnCloseRequest, whose question is an outside event.
     bool closed = false;
-    handlers.during["Form_Load"] = [&] { closed = dispatcher.Close(CloseReason::Session); };
+    handlers.during["OnLoad"] = [&] { closed = dispatcher.Close(CloseReason::Session); };
     dispatcher.Load();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(handlers.ran, (Ran{"Form_Load", "Form_Terminate"}));
+    EXPECT_EQ(handlers.ran, (Ran{"OnLoad", "OnTerminate"}));
     EXPECT_TRUE(dispatcher.Ended());
 }
 
@@ -193,7 +207,7 @@ TEST_F(EventDispatcherTest, NothingRunsBeforeHandlersAreAttached) {
     dispatcher.Attach(&handlers);
     EXPECT_EQ(handlers.ran, Ran{});
     dispatcher.Tick();
-    EXPECT_EQ(handlers.ran, Ran{"Timer1_Timer"});
+    EXPECT_EQ(handlers.ran, Ran{"OnCaptureTimer"});
 }
 
 TEST_F(EventDispatcherTest, AFailureAbandonsOnlyItsOwnHandlerAndNeverReachesTheBackEnd) {
@@ -205,37 +219,37 @@ TEST_F(EventDispatcherTest, AFailureAbandonsOnlyItsOwnHandlerAndNeverReachesTheB
     const Row rows[] = {
         {"a platform failure", [] { throw platform::PlatformError("clipboard busy"); }, ""},
         {"a fault of ours", [] { throw std::logic_error("index out of range"); },
-         "lusaflex: Picture4_Click: index out of range\n"},
-        {"anything else", [] { throw 42; }, "lusaflex: Picture4_Click: falha desconhecida\n"},
+         "lusaflex: OnMenuButtonClicked: index out of range\n"},
+        {"anything else", [] { throw 42; }, "lusaflex: OnMenuButtonClicked: falha desconhecida\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         handlers.ran.clear();
         bool reachedAfterFailure = false;
-        handlers.during["Picture4_Click"] = [&] {
+        handlers.during["OnMenuButtonClicked"] = [&] {
             row.fail();
             reachedAfterFailure = true;
         };
         ::testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(dispatcher.Click("Picture4"));
+        EXPECT_NO_THROW(dispatcher.Click("menuButton"));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), row.logged);
         EXPECT_FALSE(reachedAfterFailure);
 
         dispatcher.Tick();
-        EXPECT_EQ(handlers.ran, (Ran{"Picture4_Click", "Timer1_Timer"}));
+        EXPECT_EQ(handlers.ran, (Ran{"OnMenuButtonClicked", "OnCaptureTimer"}));
     }
 }
 
 TEST_F(EventDispatcherTest, AFailureInAnEventAHandlerSetOffStaysInsideThatEvent) {
     bool startUpWentOn = false;
-    handlers.during["Form_Resize"] = [] { throw platform::PlatformError("hidden"); };
-    handlers.during["Form_Load"] = [&] {
+    handlers.during["OnResize"] = [] { throw platform::PlatformError("hidden"); };
+    handlers.during["OnLoad"] = [&] {
         dispatcher.Resize(Origin::Program);
         startUpWentOn = true;
     };
     dispatcher.Load();
     EXPECT_TRUE(startUpWentOn);
-    EXPECT_EQ(handlers.ran, (Ran{"Form_Load", "Form_Resize"}));
+    EXPECT_EQ(handlers.ran, (Ran{"OnLoad", "OnResize"}));
 }
 
 TEST_F(EventDispatcherTest, NothingRunsAfterTheEndWhichLeavesTheLoopOnce) {
@@ -269,7 +283,7 @@ TEST_F(EventDispatcherTest, CloseAsksThenUnloadsTerminatesAndEndsOnceForEveryRea
         closing.Attach(&recorder);
         EXPECT_TRUE(closing.Close(reason, [&] { recorder.ran.push_back("unload"); }));
         EXPECT_EQ(recorder.ran,
-                  (Ran{Call("Form_QueryUnload", value), "unload", "Form_Terminate", "leave"}));
+                  (Ran{Call("OnCloseRequest", value), "unload", "OnTerminate", "leave"}));
         EXPECT_TRUE(closing.Ended());
 
         EXPECT_TRUE(closing.Close(reason));
@@ -287,11 +301,11 @@ TEST_F(EventDispatcherTest, ACancelledCloseKeepsTheWindowAndTheProgram) {
     EXPECT_FALSE(dispatcher.Ended());
     EXPECT_EQ(leaves, 0);
     dispatcher.Tick();
-    EXPECT_EQ(handlers.ran, (Ran{"Form_QueryUnload(0)", "Timer1_Timer"}));
+    EXPECT_EQ(handlers.ran, (Ran{"OnCloseRequest(0)", "OnCaptureTimer"}));
 
     handlers.cancel = 0;
     EXPECT_TRUE(dispatcher.Close(CloseReason::TaskManager));
-    EXPECT_EQ(handlers.ran.back(), "Form_Terminate");
+    EXPECT_EQ(handlers.ran.back(), "OnTerminate");
     EXPECT_EQ(leaves, 1);
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/dictionary_writer.h"
-#include "engine/tests/temp_dir.h"
 #include "engine/index_file.h"
+#include "engine/tests/temp_dir.h"
 #include "platform/fake/fake_desktop.h"
 #include "ui/program.h"
 
@@ -26,7 +26,8 @@ const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plura
 // fazer and enough other verbs that the search takes several steps.
 std::vector<engine::PlainEntry> Entries() {
     std::vector<engine::PlainEntry> entries = {
-        {"fazer xmi xp faço fazes faz fazemos fazeis fazem xpp fiz fizeste fez fizemos fizestes fizeram",
+        {"fazer xmi xp faço fazes faz fazemos fazeis fazem xpp fiz fizeste fez fizemos fizestes "
+         "fizeram",
          {"fizemos", "faço"}},
         // 24 two-byte letters: the 21 of its key take 42 bytes.
         {"çççççççççççççççççççççççç xp ç", {}}};
@@ -48,30 +49,32 @@ class HostileInputTest : public ::testing::Test {
     }
 
     void Start() {
-        program.events().Form_Load();
+        program.events().OnLoad();
         ASSERT_NE(program.dictionary().index(), nullptr);
         fazer_ = Typed("fazer");
         ASSERT_NE(fazer_.find("fizemos"), std::string::npos) << fazer_;
         cedillas_ = Typed(Cedillas(21));
         ASSERT_NE(cedillas_.find("Presente"), std::string::npos) << cedillas_;
     }
-    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+    std::string Pane() const { return desktop.resultPane.PrintedText(); }
     std::string Typed(const std::string& text) {
-        desktop.Text1.SetText(text);
+        desktop.searchEntry.SetText(text);
         std::int16_t key = 13;
-        program.events().Text1_KeyPress(key);
+        program.events().OnSearchEntryKeyPress(key);
         return Pane();
     }
     std::string Captured(const std::string& text) {
-        program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
+        program.events().OnInputHookPress(platform::fake::kCaptureGesture);
         desktop.clipboard.text = text;
-        program.events().Timer1_Timer();
+        program.events().OnCaptureTimer();
         return Pane();
     }
     std::uint64_t Reads() { return program.dictionary().index()->reads(); }
     // The most records a binary search over this index may read.
     std::uint64_t MostReads() {
-        return static_cast<std::uint64_t>(std::floor(std::log2(program.dictionary().index()->RecordCount()))) + 1;
+        return static_cast<std::uint64_t>(
+                   std::floor(std::log2(program.dictionary().index()->RecordCount()))) +
+               1;
     }
 
     // Declared first, so it is removed only after the program has closed the
@@ -107,10 +110,12 @@ std::vector<Hostile> HostileTexts() {
         {"NUL bytes inside a verb", "fa\0zer\0"s, Shows::NotFound},
         {"only NUL bytes", std::string(5, '\0'), Shows::NotFound},
         // Blanks far behind a verb are outer blanks; a word after them makes them inner ones.
-        {"a verb within megabytes of blanks", std::string(1u << 20, ' ') + "FAZER" + std::string(1u << 20, ' '),
-         Shows::Fazer},
-        {"a verb, blanks, then a word far behind", "fazer" + std::string(200, ' ') + "x", Shows::NotFound},
-        {"capitals of two bytes each, a megabyte of them", [] {
+        {"a verb within megabytes of blanks",
+         std::string(1u << 20, ' ') + "FAZER" + std::string(1u << 20, ' '), Shows::Fazer},
+        {"a verb, blanks, then a word far behind", "fazer" + std::string(200, ' ') + "x",
+         Shows::NotFound},
+        {"capitals of two bytes each, a megabyte of them",
+         [] {
              std::string text;
              for (int i = 0; i < (1 << 19); ++i) text += "Ç";
              return text;
@@ -140,7 +145,9 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
             Typed("fazer");
             const std::uint64_t before = Reads();
             const std::string shown = captured ? Captured(h.text) : Typed(h.text);
-            EXPECT_EQ(shown, h.shows == Shows::NotFound ? kNotFound : h.shows == Shows::Cedillas ? cedillas_ : fazer_);
+            EXPECT_EQ(shown, h.shows == Shows::NotFound   ? kNotFound
+                             : h.shows == Shows::Cedillas ? cedillas_
+                                                          : fazer_);
             if (h.shows == Shows::Nothing) {
                 // A single character is searched, for it may be a key ("é");
                 // blanks alone are not.
@@ -153,8 +160,9 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
                 EXPECT_GE(Reads(), before + 1);
                 EXPECT_LE(Reads(), before + MostReads());
             }
-            EXPECT_EQ(desktop.Text1.Text(), h.text) << "the entry keeps what was typed or copied";
-            EXPECT_EQ(program.state().capture.CapturePending, 0);
+            EXPECT_EQ(desktop.searchEntry.Text(), h.text)
+                << "the entry keeps what was typed or copied";
+            EXPECT_FALSE(program.state().capture.capturePending);
             EXPECT_EQ(Typed("fazer"), fazer_);
         }
     }
@@ -177,59 +185,64 @@ TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsiv
     for (int step = 0; step < 5000; ++step) {
         switch (random() % 5) {
             case 0:
-                program.events().hook20001_InputMessage(
+                program.events().OnInputHookPress(
                     {pressed[random() % std::size(pressed)], held[random() % std::size(held)]});
                 break;
             case 1:
-                // Small texts only: a flood of megabytes would test the fakes' log, not the program.
+                // Small texts only: a flood of megabytes would test the fakes' log, not the
+                // program.
                 desktop.clipboard.text = texts[random() % texts.size()].text.substr(0, 64);
                 break;
             case 2:
             case 3:
-                program.events().Timer1_Timer();
+                program.events().OnCaptureTimer();
                 break;
             default: {
-                std::int16_t key = static_cast<std::int16_t>(random() % 2 == 0 ? 13 : random() % 256);
-                program.events().Text1_KeyPress(key);
+                std::int16_t key =
+                    static_cast<std::int16_t>(random() % 2 == 0 ? 13 : random() % 256);
+                program.events().OnSearchEntryKeyPress(key);
             }
         }
         if (step % 500 == 0) desktop.log.Clear();
     }
-    EXPECT_EQ(program.form1().capture().CaptureBusy, 0);
+    EXPECT_FALSE(program.mainWindow().capture().captureBusy);
     EXPECT_EQ(Captured("fazer "), fazer_);
-    EXPECT_EQ(program.state().capture.CapturePending, 0);
+    EXPECT_FALSE(program.state().capture.capturePending);
     EXPECT_EQ(Typed("fizemos"), fazer_);
 }
 
 TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgram) {
-    for (const char* method : {"IconFile", "IconTip", "ShowTrayIcon", "RemoveTrayIcon"}) desktop.Icone1.FailOn(method);
-    for (const char* method : {"StartHook", "StopHook", "TakeEvent"}) desktop.hook20001.FailOn(method);
+    for (const char* method : {"IconFile", "IconTip", "ShowTrayIcon", "RemoveTrayIcon"})
+        desktop.trayIcon.FailOn(method);
+    for (const char* method : {"StartHook", "StopHook", "TakeEvent"})
+        desktop.inputHook.FailOn(method);
     for (const char* method : {"Clear", "GetText"}) desktop.clipboard.FailOn(method);
     desktop.dialogs.answers = {platform::vbYes};
     Start();
     EXPECT_TRUE(desktop.form.visible);
 
     // A gesture whose every step fails: stopped hook (itself failing), beep.
-    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
+    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
     EXPECT_EQ(desktop.log.Count("Dialogs.Beep"), 1);
-    program.events().Timer1_Timer();
-    program.events().Icone1_TrayActivate();
-    program.events().Icone1_TrayMenu();
-    program.events().atal_Click(0);
+    program.events().OnCaptureTimer();
+    program.events().OnTrayIconActivated();
+    program.events().OnTrayIconMenu();
+    program.events().OnCaptureToggle(0);
     desktop.form.SetWindowState(platform::kMinimized);
-    program.events().show_Click(0);
+    program.events().OnShowClicked(0);
     EXPECT_TRUE(desktop.form.visible);
     EXPECT_EQ(Typed("fazer"), fazer_);
 
     // The clipboard heals: the pick-up works again once a gesture succeeds.
-    for (const char* method : {"StartHook", "StopHook", "TakeEvent"}) desktop.hook20001.Heal(method);
+    for (const char* method : {"StartHook", "StopHook", "TakeEvent"})
+        desktop.inputHook.Heal(method);
     for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
     EXPECT_EQ(Captured("fizemos"), fazer_);
 
     std::int16_t cancel = 1;
-    program.events().Form_QueryUnload(cancel, 0);
+    program.events().OnCloseRequest(cancel, 0);
     EXPECT_EQ(cancel, 0);
-    program.events().encerra_Click(0);
+    program.events().OnQuitClicked(0);
     EXPECT_TRUE(desktop.app.ended);
 }
 

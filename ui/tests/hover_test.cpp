@@ -2,20 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace lusaflex::ui::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-// "P3+" : Picture3's caption reprinted in red; "P3-" : in black.
-const Calls kSearchRed = {"Picture3.ForeColor=255", "Picture3.Print(Pesquisa)"};
-const Calls kSearchBlack = {"Picture3.ForeColor=0", "Picture3.Print(Pesquisa)"};
-const Calls kMenuRed = {"Picture4.ForeColor=255", "Picture4.Print(=)", "Picture4.Print(=)"};
-const Calls kMenuBlack = {"Picture4.ForeColor=0", "Picture4.Print(=)", "Picture4.Print(=)"};
-const Calls kHideRed = {"Picture5.ForeColor=255", "Picture5.Print(-)"};
-const Calls kHideBlack = {"Picture5.ForeColor=0", "Picture5.Print(-)"};
+// "P3+" : searchButton's caption reprinted in red; "P3-" : in black.
+const Calls kSearchRed = {"searchButton.ForeColor=255", "searchButton.Print(Pesquisa)"};
+const Calls kSearchBlack = {"searchButton.ForeColor=0", "searchButton.Print(Pesquisa)"};
+const Calls kMenuRed = {"menuButton.ForeColor=255", "menuButton.Print(=)", "menuButton.Print(=)"};
+const Calls kMenuBlack = {"menuButton.ForeColor=0", "menuButton.Print(=)", "menuButton.Print(=)"};
+const Calls kHideRed = {"hideButton.ForeColor=255", "hideButton.Print(-)"};
+const Calls kHideBlack = {"hideButton.ForeColor=0", "hideButton.Print(-)"};
 
 Calls Join(std::initializer_list<Calls> parts) {
     Calls out;
@@ -53,25 +53,25 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
         platform::fake::FakeDesktop d;
         engine::Dictionary dict;
         ModuleState s;
-        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), s, dict, [] {});
         const std::string moves = c.moves;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (i + 1 == moves.size()) d.log.Clear();
             switch (moves[i]) {
                 case '1':
-                    f.Picture1_MouseMove(0, 0, 10, 10);
+                    f.OnTitleStripMouseMove(0, 0, 10, 10);
                     break;
                 case '2':
-                    f.Picture2_MouseMove(0, 0, 10, 10);
+                    f.OnResultPaneMouseMove(0, 0, 10, 10);
                     break;
                 case '3':
-                    f.Picture3_MouseMove(0, 0, 10, 10);
+                    f.OnSearchButtonMouseMove(0, 0, 10, 10);
                     break;
                 case '4':
-                    f.Picture4_MouseMove(0, 0, 10, 10);
+                    f.OnMenuButtonMouseMove(0, 0, 10, 10);
                     break;
                 case '5':
-                    f.Picture5_MouseMove(0, 0, 10, 10);
+                    f.OnHideButtonMouseMove(0, 0, 10, 10);
                     break;
             }
         }
@@ -79,11 +79,11 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
     }
 }
 
-TEST_F(Form1Test, ReprintDrawsTheCaptionAtItsStartUpPlace) {
+TEST_F(MainWindowTest, ReprintDrawsTheCaptionAtItsStartUpPlace) {
     Load();
-    desktop.Picture4.ClearEvents();
-    form.Picture4_MouseMove(0, 0, 10, 10);
-    const auto& events = desktop.Picture4.events();
+    desktop.menuButton.ClearEvents();
+    form.OnMenuButtonMouseMove(0, 0, 10, 10);
+    const auto& events = desktop.menuButton.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].x, 30);
     EXPECT_EQ(events[0].y, -90);
@@ -91,15 +91,15 @@ TEST_F(Form1Test, ReprintDrawsTheCaptionAtItsStartUpPlace) {
     EXPECT_EQ(events[1].colour, 255u);
 }
 
-TEST_F(Form1Test, HighlightSurvivesHidingAndOtherEvents) {
+TEST_F(MainWindowTest, HighlightSurvivesHidingAndOtherEvents) {
     Load();
-    form.Picture5_MouseMove(0, 0, 10, 10);
-    form.Picture5_Click();
-    form.show_Click(0);
+    form.OnHideButtonMouseMove(0, 0, 10, 10);
+    form.OnHideClicked();
+    form.OnShowClicked(0);
     std::int16_t key = 13;
-    form.Text1_KeyPress(key);
+    form.OnSearchEntryKeyPress(key);
     desktop.log.Clear();
-    form.Picture1_MouseMove(0, 0, 10, 10);
+    form.OnTitleStripMouseMove(0, 0, 10, 10);
     EXPECT_EQ(calls(), kHideBlack) << "still red until the pointer crosses another box";
 }
 

@@ -6,53 +6,56 @@
 #include <set>
 #include <vector>
 
-#include "ui/form1_layout.h"
-#include "ui/form2_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/notice_window_layout.h"
 
 namespace lusaflex::ui {
 namespace {
 
 const platform::ControlLayout& Control(std::string_view name) {
-    const auto* control = FindControl(Form1Layout(), name);
+    const auto* control = FindControl(MainWindowLayout(), name);
     if (control == nullptr) throw std::runtime_error("no control " + std::string(name));
     return *control;
 }
 
-TEST(Form1Layout, ThePaneLiesBehindTheStripTheBarAndTheEntry) {
-    const auto& pane = Control("Picture2");
-    EXPECT_EQ(Form1Layout().controls.back().name, "Picture2") << "the pane is at the back";
-    EXPECT_EQ(Control("Picture1").top + Control("Picture1").height - pane.top, 20);
-    EXPECT_EQ(pane.left + pane.width - Control("VScroll1").left, 30);
-    EXPECT_LT(Control("Text1").top, pane.top + pane.height);
-    EXPECT_LT(Control("Picture3").top, pane.top + pane.height);
-    EXPECT_EQ(Control("Text1").top + Control("Text1").height - Form1Layout().clientHeight, 60);
+TEST(MainWindowLayout, ThePaneLiesBehindTheStripTheBarAndTheEntry) {
+    const auto& pane = Control("resultPane");
+    EXPECT_EQ(MainWindowLayout().controls.back().name, "resultPane") << "the pane is at the back";
+    EXPECT_EQ(Control("titleStrip").top + Control("titleStrip").height - pane.top, 20);
+    EXPECT_EQ(pane.left + pane.width - Control("scrollBar").left, 30);
+    EXPECT_LT(Control("searchEntry").top, pane.top + pane.height);
+    EXPECT_LT(Control("searchButton").top, pane.top + pane.height);
+    EXPECT_EQ(Control("searchEntry").top + Control("searchEntry").height -
+                  MainWindowLayout().clientHeight,
+              60);
     // The figures start-up derives from it at 15 twips per pixel.
-    EXPECT_EQ(Form1Layout().clientHeight - pane.height * 7, -12210);
+    EXPECT_EQ(MainWindowLayout().clientHeight - pane.height * 7, -12210);
 }
 
-TEST(Form1Layout, TabOrderIsAPermutationAndTheTimerTicksEvery200Ms) {
+TEST(MainWindowLayout, TabOrderIsAPermutationAndTheTimerTicksEvery200Ms) {
     std::set<int> tabs;
-    for (const auto& c : Form1Layout().controls) {
+    for (const auto& c : MainWindowLayout().controls) {
         if (c.kind != platform::ControlKind::Timer) tabs.insert(c.tabIndex);
     }
     EXPECT_EQ(tabs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(Control("Timer1").intervalMs, 200);
-    EXPECT_EQ(Control("Text1").tabIndex, 1) << "the entry comes right after the pane";
+    EXPECT_EQ(Control("captureTimer").intervalMs, 200);
+    EXPECT_EQ(Control("searchEntry").tabIndex, 1) << "the entry comes right after the pane";
 }
 
-TEST(Form1Layout, MenusAreHiddenPopupsWithTheirIndices) {
-    for (const auto id : {platform::Menu::menua, platform::Menu::popup}) {
-        const auto* menu = FindMenu(Form1Layout(), id);
+TEST(MainWindowLayout, MenusAreHiddenPopupsWithTheirIndices) {
+    for (const auto id : {platform::Menu::menuButtonMenu, platform::Menu::popup}) {
+        const auto* menu = FindMenu(MainWindowLayout(), id);
         ASSERT_NE(menu, nullptr);
         EXPECT_FALSE(menu->visible);
     }
-    const auto& popup = *FindMenu(Form1Layout(), platform::Menu::popup);
+    const auto& popup = *FindMenu(MainWindowLayout(), platform::Menu::popup);
     for (std::size_t i = 0; i < popup.items.size(); ++i) {
         EXPECT_EQ(popup.items[i].index, static_cast<std::int16_t>(i)) << popup.items[i].name;
     }
     EXPECT_EQ(popup.items.back().caption, "Encerra");
-    const auto& menua = *FindMenu(Form1Layout(), platform::Menu::menua);
-    EXPECT_FALSE(menua.items[1].index.has_value()) << "shortcurt is a plain item";
+    const auto& menuButtonMenu = *FindMenu(MainWindowLayout(), platform::Menu::menuButtonMenu);
+    EXPECT_FALSE(menuButtonMenu.items[1].index.has_value())
+        << "the shortcut command is a plain item";
 }
 
 using platform::Colour;
@@ -73,23 +76,24 @@ struct ControlRow {
 
 // Front to back, as the window stacks them; colours as &H00BBGGRR.
 const ControlRow kControls[] = {
-    {"hook20001", ControlKind::InputHook, 120, 600, 495, 375, 8, kDefault, kDefault, nullptr, 0,
+    {"inputHook", ControlKind::InputHook, 120, 600, 495, 375, 8, kDefault, kDefault, nullptr, 0,
      ""},
-    {"Icone1", ControlKind::TrayIcon, 1800, 3960, 495, 495, 7, kDefault, kDefault, nullptr, 0, ""},
-    {"Timer1", ControlKind::Timer, 0, 0, 0, 0, -1, kDefault, kDefault, nullptr, 0, ""},
-    {"VScroll1", ControlKind::VScrollBar, 4935, 290, 160, 2010, 6, kDefault, kDefault, nullptr, 0,
+    {"trayIcon", ControlKind::TrayIcon, 1800, 3960, 495, 495, 7, kDefault, kDefault, nullptr, 0,
      ""},
-    {"Picture5", ControlKind::PictureBox, 4890, 0, 200, 255, 5, kDefault, kDefault, "MS Sans Serif",
-     13.5f, "Minimiza"},
-    {"Picture4", ControlKind::PictureBox, 0, 0, 295, 255, 4, kDefault, 0x00000000, "MS Sans Serif",
-     13.5f, "Menu"},
-    {"Picture3", ControlKind::PictureBox, 3795, 2295, 1305, 285, 3, 0x00C0FFFF, kDefault,
+    {"captureTimer", ControlKind::Timer, 0, 0, 0, 0, -1, kDefault, kDefault, nullptr, 0, ""},
+    {"scrollBar", ControlKind::VScrollBar, 4935, 290, 160, 2010, 6, kDefault, kDefault, nullptr, 0,
+     ""},
+    {"hideButton", ControlKind::PictureBox, 4890, 0, 200, 255, 5, kDefault, kDefault,
+     "MS Sans Serif", 13.5f, "Minimiza"},
+    {"menuButton", ControlKind::PictureBox, 0, 0, 295, 255, 4, kDefault, 0x00000000,
+     "MS Sans Serif", 13.5f, "Menu"},
+    {"searchButton", ControlKind::PictureBox, 3795, 2295, 1305, 285, 3, 0x00C0FFFF, kDefault,
      "MS Sans Serif", 8.25f, ""},
-    {"Picture1", ControlKind::PictureBox, 300, 0, 4575, 260, 2, 0x00C0FFFF, 0x00000000, "Arial",
+    {"titleStrip", ControlKind::PictureBox, 300, 0, 4575, 260, 2, 0x00C0FFFF, 0x00000000, "Arial",
      8.25f, "Clique e arraste "},
-    {"Text1", ControlKind::TextBox, 0, 2295, 3795, 360, 1, 0x00FFFFFF, kDefault, "MS Serif", 9.75f,
-     ""},
-    {"Picture2", ControlKind::PictureBox, 0, 240, 4965, 2115, 0, 0x00C0FFFF, 0x00000000, "Arial",
+    {"searchEntry", ControlKind::TextBox, 0, 2295, 3795, 360, 1, 0x00FFFFFF, kDefault, "MS Serif",
+     9.75f, ""},
+    {"resultPane", ControlKind::PictureBox, 0, 240, 4965, 2115, 0, 0x00C0FFFF, 0x00000000, "Arial",
      9.0f, ""},
 };
 
@@ -118,19 +122,19 @@ void ExpectForm(const platform::FormLayout& form, const platform::FormLayout& ex
 
 std::vector<MenuRow> MenuRows(const char* shortcutCaption) {
     return {
-        {platform::Menu::menua, "informa", "Instruções de uso", 1},
-        {platform::Menu::menua, "shortcurt", shortcutCaption, std::nullopt},
+        {platform::Menu::menuButtonMenu, "instructions", "Instruções de uso", 1},
+        {platform::Menu::menuButtonMenu, "createShortcut", shortcutCaption, std::nullopt},
         {platform::Menu::popup, "show", "Show", 0},
-        {platform::Menu::popup, "insthtm", "Ajuda - formato HTM", 1},
-        {platform::Menu::popup, "instxt", "Ajuda - formato TXT", 2},
-        {platform::Menu::popup, "atal", "Teclas de Atalho", 3},
-        {platform::Menu::popup, "encerra", "Encerra", 4},
+        {platform::Menu::popup, "helpHtml", "Ajuda - formato HTM", 1},
+        {platform::Menu::popup, "helpText", "Ajuda - formato TXT", 2},
+        {platform::Menu::popup, "captureKeys", "Teclas de Atalho", 3},
+        {platform::Menu::popup, "quit", "Encerra", 4},
     };
 }
 
 void ExpectMenus(const platform::FormLayout& form, const std::vector<MenuRow>& rows) {
     ASSERT_EQ(form.menus.size(), 2u);
-    EXPECT_EQ(form.menus[0].id, platform::Menu::menua);
+    EXPECT_EQ(form.menus[0].id, platform::Menu::menuButtonMenu);
     EXPECT_EQ(form.menus[1].id, platform::Menu::popup);
     std::size_t row = 0;
     for (const auto& menu : form.menus) {
@@ -177,44 +181,44 @@ void ExpectControls(const platform::FormLayout& form) {
 }
 
 TEST(FormLayouts, EveryFigureOfBothWindows) {
-    platform::FormLayout form1;
-    form1.name = "Form1";
-    form1.clientWidth = 5100;
-    form1.clientHeight = 2595;
-    form1.frame = platform::FrameStyle::FixedDialog;
-    form1.frameWidth = 45;
-    form1.titleBar = false;
-    form1.taskbarButton = false;
-    form1.backColour = 0x00808080;
-    form1.foreColour = 0x00000000;
-    form1.font = {"MS Sans Serif", 9.75f, true};
-    form1.hasIcon = true;
-    ExpectForm(Form1Layout(), form1);
+    platform::FormLayout mainWindow;
+    mainWindow.name = "MainWindow";
+    mainWindow.clientWidth = 5100;
+    mainWindow.clientHeight = 2595;
+    mainWindow.frame = platform::FrameStyle::FixedDialog;
+    mainWindow.frameWidth = 45;
+    mainWindow.titleBar = false;
+    mainWindow.taskbarButton = false;
+    mainWindow.backColour = 0x00808080;
+    mainWindow.foreColour = 0x00000000;
+    mainWindow.font = {"MS Sans Serif", 9.75f, true};
+    mainWindow.hasIcon = true;
+    ExpectForm(MainWindowLayout(), mainWindow);
 
-    ExpectControls(Form1Layout());
-    ExpectMenus(Form1Layout(), MenuRows("Cria atalho na tela principal do windows"));
+    ExpectControls(MainWindowLayout());
+    ExpectMenus(MainWindowLayout(), MenuRows("Cria atalho na tela principal do windows"));
 
-    platform::FormLayout form2;
-    form2.name = "Form2";
-    form2.clientWidth = 3510;
-    form2.clientHeight = 225;
-    form2.frame = platform::FrameStyle::Sizable;
-    form2.frameWidth = 60;
-    form2.titleBar = false;
-    form2.taskbarButton = false;
-    form2.backColour = 0x00400000;
-    form2.foreColour = 0x00FFFFFF;
-    form2.font = {"MS Sans Serif", 8.25f, true};
-    form2.hasIcon = false;
-    ExpectForm(Form2Layout(), form2);
-    EXPECT_TRUE(Form2Layout().controls.empty());
-    EXPECT_TRUE(Form2Layout().menus.empty());
+    platform::FormLayout noticeWindow;
+    noticeWindow.name = "NoticeWindow";
+    noticeWindow.clientWidth = 3510;
+    noticeWindow.clientHeight = 225;
+    noticeWindow.frame = platform::FrameStyle::Sizable;
+    noticeWindow.frameWidth = 60;
+    noticeWindow.titleBar = false;
+    noticeWindow.taskbarButton = false;
+    noticeWindow.backColour = 0x00400000;
+    noticeWindow.foreColour = 0x00FFFFFF;
+    noticeWindow.font = {"MS Sans Serif", 8.25f, true};
+    noticeWindow.hasIcon = false;
+    ExpectForm(NoticeWindowLayout(), noticeWindow);
+    EXPECT_TRUE(NoticeWindowLayout().controls.empty());
+    EXPECT_TRUE(NoticeWindowLayout().menus.empty());
 }
 
 TEST(FormLayouts, OnLinuxOnlyTheShortcutCaptionDiffers) {
-    const auto& onWindows = Form1Layout(Desktop::Windows);
-    const auto& onLinux = Form1Layout(Desktop::Linux);
-    EXPECT_EQ(&Form1Layout(), &onWindows) << "the designed layout is the Windows one";
+    const auto& onWindows = MainWindowLayout(Desktop::Windows);
+    const auto& onLinux = MainWindowLayout(Desktop::Linux);
+    EXPECT_EQ(&MainWindowLayout(), &onWindows) << "the designed layout is the Windows one";
     ExpectForm(onLinux, onWindows);
     ExpectControls(onLinux);
     ExpectMenus(onLinux, MenuRows("Cria atalho na área de trabalho"));

@@ -3,38 +3,38 @@
 #include <string>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "ui/event_dispatcher.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
 namespace lusaflex::ui::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
+TEST_F(MainWindowTest, EveryMenuItemOfTheLayoutReachesItsCommand) {
     struct Row {
         const char* item;
         Calls expected;
     };
     const Row rows[] = {
-        {"informa", {"Launcher.OpenDocument(lsfhelp.htm)"}},
-        {"insthtm", {"Launcher.OpenDocument(lsfhelp.htm)"}},
-        {"instxt", {"Launcher.OpenDocument(lsfhelp.txt)"}},
-        {"shortcurt",
-         {"Form1.MousePointer=11", "App.DoEvents", "Launcher.CreateDesktopShortcut(Lusaflex)",
-          "Form1.MousePointer=0"}},
+        {"instructions", {"Launcher.OpenDocument(lsfhelp.htm)"}},
+        {"helpHtml", {"Launcher.OpenDocument(lsfhelp.htm)"}},
+        {"helpText", {"Launcher.OpenDocument(lsfhelp.txt)"}},
+        {"createShortcut",
+         {"MainWindow.MousePointer=11", "App.DoEvents", "Launcher.CreateDesktopShortcut(Lusaflex)",
+          "MainWindow.MousePointer=0"}},
         {"show",
-         {"WindowManager.KeepOnTop(4660)", "Form1.WindowState=0", "Form1.Show", "VScroll1.Value=1",
-          "Text1.Text="}},
-        {"atal", {"Form1.Hide", "Dialogs.MsgBox", "hook20001.StopHook"}},
-        {"encerra", {"hook20001.StopHook", "Icone1.RemoveTrayIcon", "App.End"}},
+         {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
+          "scrollBar.Value=1", "searchEntry.Text="}},
+        {"captureKeys", {"MainWindow.Hide", "Dialogs.MsgBox", "inputHook.StopHook"}},
+        {"quit", {"inputHook.StopHook", "trayIcon.RemoveTrayIcon", "App.End"}},
     };
     Load();
     EventDispatcher dispatcher;
     dispatcher.Attach(&form);
     int checked = 0;
-    for (const auto& menu : Form1Layout().menus) {
+    for (const auto& menu : MainWindowLayout().menus) {
         for (const auto& item : menu.items) {
             SCOPED_TRACE(item.name);
             const auto row =
@@ -49,54 +49,54 @@ TEST_F(Form1Test, EveryMenuItemOfTheLayoutReachesItsCommand) {
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(rows)));
     desktop.log.Clear();
-    dispatcher.MenuItem("menua", std::nullopt);
+    dispatcher.MenuItem("menuButtonMenu", std::nullopt);
     EXPECT_EQ(calls(), Calls{}) << "the menu itself is no command";
 }
 
-TEST_F(Form1Test, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
+TEST_F(MainWindowTest, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
     Load();
     desktop.launcher.FailOn("CreateDesktopShortcut");
-    form.shortcurt_Click();
+    form.OnCreateShortcutClicked();
     EXPECT_EQ(desktop.form.mousePointer, platform::kDefaultPointer);
 }
 
-TEST_F(Form1Test, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
+TEST_F(MainWindowTest, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
     Load();
-    desktop.hook20001.running = true;
+    desktop.inputHook.running = true;
     for (const std::int16_t reason : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(reason);
         desktop.log.Clear();
         std::int16_t cancel = 0;
-        form.Form_QueryUnload(cancel, reason);
-        form.Form_Terminate();
+        form.OnCloseRequest(cancel, reason);
+        form.OnTerminate();
         EXPECT_EQ(cancel, 0);
         EXPECT_EQ(calls(),
-                  (Calls{"hook20001.StopHook", "Icone1.RemoveTrayIcon", "hook20001.StopHook"}));
-        EXPECT_FALSE(desktop.hook20001.running);
-        EXPECT_FALSE(desktop.Icone1.shown);
+                  (Calls{"inputHook.StopHook", "trayIcon.RemoveTrayIcon", "inputHook.StopHook"}));
+        EXPECT_FALSE(desktop.inputHook.running);
+        EXPECT_FALSE(desktop.trayIcon.shown);
     }
 }
 
-TEST_F(Form1Test, WaysOutStillReleaseAndEndWhenAReleaseFails) {
+TEST_F(MainWindowTest, WaysOutStillReleaseAndEndWhenAReleaseFails) {
     Load();
-    desktop.hook20001.FailOn("StopHook");
-    form.encerra_Click(4);
-    EXPECT_FALSE(desktop.Icone1.shown);
+    desktop.inputHook.FailOn("StopHook");
+    form.OnQuitClicked(4);
+    EXPECT_FALSE(desktop.trayIcon.shown);
     EXPECT_TRUE(desktop.app.ended);
 
-    desktop.Icone1.shown = true;
+    desktop.trayIcon.shown = true;
     desktop.log.Clear();
     std::int16_t cancel = 0;
-    form.Form_QueryUnload(cancel, 0);
+    form.OnCloseRequest(cancel, 0);
     EXPECT_EQ(cancel, 0);
-    EXPECT_FALSE(desktop.Icone1.shown);
+    EXPECT_FALSE(desktop.trayIcon.shown);
 }
 
-TEST_F(Form1Test, EncerraEndsFromTheTrayToo) {
+TEST_F(MainWindowTest, EncerraEndsFromTheTrayToo) {
     Load();
-    form.Picture5_Click();  // hidden in the tray
+    form.OnHideClicked();  // hidden in the tray
     desktop.log.Clear();
-    form.encerra_Click(4);
+    form.OnQuitClicked(4);
     EXPECT_TRUE(desktop.app.ended);
 }
 

@@ -37,20 +37,20 @@ class OtherVerbsClickTest : public ::testing::Test {
                                 dir_.string());
         desktop.app.path = dir_.string();
         desktop.Connect(program.events());
-        program.events().Form_Load();
+        program.events().OnLoad();
     }
 
-    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+    std::string Pane() const { return desktop.resultPane.PrintedText(); }
     std::string Typed(const std::string& text) {
-        desktop.Text1.SetText(text);
+        desktop.searchEntry.SetText(text);
         std::int16_t key = 13;
-        program.events().Text1_KeyPress(key);
+        program.events().OnSearchEntryKeyPress(key);
         return Pane();
     }
     // A press and release of the left button at (x, y) of the pane.
     std::string Clicked(Twips y, Twips x = 1000, std::int16_t button = 1) {
-        program.events().Picture2_MouseDown(button, 0, x, y);
-        if (button == 1) program.events().Picture2_Click();
+        program.events().OnResultPaneMouseDown(button, 0, x, y);
+        if (button == 1) program.events().OnResultPaneClicked();
         return Pane();
     }
 
@@ -72,36 +72,36 @@ TEST_F(OtherVerbsClickTest, AClickOnTheLineShowsTheNextVerbRoundAndRound) {
 
 TEST_F(OtherVerbsClickTest, TheNextVerbIsPaintedAsALookupPaintsAndNothingElseMoves) {
     Typed("fui");
-    desktop.Picture2.ClearEvents();
+    desktop.resultPane.ClearEvents();
     desktop.log.Clear();
     Clicked(kLineTop + 100);
-    EXPECT_EQ(desktop.Picture2.ClsCount(), 1);
-    EXPECT_EQ(desktop.Picture2.Fills().size(), 45u);
-    const auto prints = desktop.Picture2.Prints();
+    EXPECT_EQ(desktop.resultPane.ClsCount(), 1);
+    EXPECT_EQ(desktop.resultPane.Fills().size(), 45u);
+    const auto prints = desktop.resultPane.Prints();
     ASSERT_EQ(prints.size(), 4u);
     EXPECT_EQ(prints[1].colour, kOtherVerbsColour);
     EXPECT_EQ(prints[1].y, kLineTop);
     // Only the pane: no scrolling, no focus, no other control.
     for (const std::string& call : desktop.log.calls()) {
-        EXPECT_TRUE(call.starts_with("Picture2.")) << call;
+        EXPECT_TRUE(call.starts_with("resultPane.")) << call;
     }
 }
 
 TEST_F(OtherVerbsClickTest, AClickAnywhereElseDoesNothing) {
     Typed("fui");
-    const std::size_t drawn = desktop.Picture2.events().size();
+    const std::size_t drawn = desktop.resultPane.events().size();
     desktop.log.Clear();
     for (const Twips y : {kTitleY, kLineTop - 1, kLineBottom, Twips{700}, Twips{2000}, Twips{-5}}) {
         EXPECT_EQ(Clicked(y), kSer) << y;
     }
     // A press of another button on the line, or a click without a press.
     EXPECT_EQ(Clicked(kLineTop + 100, 1000, 2), kSer);
-    program.events().Picture2_Click();
+    program.events().OnResultPaneClicked();
     EXPECT_EQ(Pane(), kSer);
-    EXPECT_EQ(desktop.Picture2.events().size(), drawn);
+    EXPECT_EQ(desktop.resultPane.events().size(), drawn);
     EXPECT_TRUE(desktop.log.calls().empty());
     // Moving over the pane is no click either.
-    program.events().Picture2_MouseMove(0, 0, 1000, kLineTop + 100);
+    program.events().OnResultPaneMouseMove(0, 0, 1000, kLineTop + 100);
     EXPECT_EQ(Pane(), kSer);
 }
 
@@ -113,12 +113,12 @@ TEST_F(OtherVerbsClickTest, EveryNewLookupStartsOverAndAVerbOfItsOwnHasNoLine) {
     EXPECT_EQ(Clicked(kLineTop + 100), kIr);
 
     // By the search button and by a capture alike.
-    program.events().Picture3_Click();
+    program.events().OnSearchClicked();
     EXPECT_EQ(Pane(), kSer);
     Clicked(kLineTop + 100);
-    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
+    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "Fui ";
-    program.events().Timer1_Timer();
+    program.events().OnCaptureTimer();
     EXPECT_EQ(Pane(), kSer);
 
     // A form of one verb: nothing to click round.

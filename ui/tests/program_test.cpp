@@ -25,7 +25,7 @@ class ProgramTest : public ::testing::Test {
         desktop.Connect(program.events());
     }
 
-    std::string Pane() const { return desktop.Picture2.PrintedText(); }
+    std::string Pane() const { return desktop.resultPane.PrintedText(); }
 
     // Declared first, so it is removed only after the program has closed the
     // dictionary files (Windows refuses to delete open files).
@@ -36,27 +36,27 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
-    program.events().Form_Load();
+    program.events().OnLoad();
     ASSERT_NE(program.dictionary().data(), nullptr);
 
-    desktop.Text1.SetText("  Fizemos ");
+    desktop.searchEntry.SetText("  Fizemos ");
     std::int16_t key = 13;
-    program.events().Text1_KeyPress(key);
+    program.events().OnSearchEntryKeyPress(key);
     EXPECT_NE(Pane().find("faço"), std::string::npos) << Pane();
 
-    desktop.Text1.SetText("xyzzy");
-    program.events().Picture3_Click();
+    desktop.searchEntry.SetText("xyzzy");
+    program.events().OnSearchClicked();
     EXPECT_NE(Pane().find("Palavra não encontrada!"), std::string::npos) << Pane();
 }
 
 TEST_F(ProgramTest, CapturedWordIsLookedUpAtTheNextTick) {
-    program.events().Form_Load();
-    program.events().hook20001_InputMessage(platform::fake::kCaptureGesture);
+    program.events().OnLoad();
+    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
     desktop.clipboard.text = "fazer ";  // what the other application copied
-    program.events().Timer1_Timer();
-    EXPECT_EQ(desktop.Text1.Text(), "fazer ");
+    program.events().OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "fazer ");
     EXPECT_NE(Pane().find("fazemos"), std::string::npos) << Pane();
-    EXPECT_EQ(program.state().capture.CapturePending, 0);
+    EXPECT_FALSE(program.state().capture.capturePending);
 }
 
 TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
@@ -90,14 +90,14 @@ TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
         Program p(d.controls(), d.services());
         d.Connect(p.events());
 
-        p.events().Form_Load();
+        p.events().OnLoad();
         ASSERT_TRUE(d.form.visible);
-        d.Text1.SetText("fazer");
+        d.searchEntry.SetText("fazer");
         std::int16_t key = 13;
-        p.events().Text1_KeyPress(key);
+        p.events().OnSearchEntryKeyPress(key);
 
-        EXPECT_FALSE(d.Picture2.PrintedText().empty()) << "the pane always says something";
-        EXPECT_EQ(d.Picture2.PrintedText().find("faço"), std::string::npos);
+        EXPECT_FALSE(d.resultPane.PrintedText().empty()) << "the pane always says something";
+        EXPECT_EQ(d.resultPane.PrintedText().find("faço"), std::string::npos);
     }
 }
 

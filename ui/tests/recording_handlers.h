@@ -1,5 +1,5 @@
 #pragma once
-// Form1's handlers that write down every call with its arguments, for tests of
+// MainWindow's handlers that write down every call with its arguments, for tests of
 // what reaches them.
 #include <functional>
 #include <map>
@@ -27,21 +27,21 @@ std::string Call(std::string_view name, const Args&... args) {
 
 // Handlers that write down every call with its arguments. What `during` holds
 // for a handler's name runs inside that handler, to act from there.
-class Recorder final : public platform::Form1Events {
+class Recorder final : public platform::MainWindowEvents {
   public:
     std::vector<std::string> ran;
     std::map<std::string, std::function<void()>, std::less<>> during;
-    std::int16_t cancel = 0;  // Form_QueryUnload's answer
+    std::int16_t cancel = 0;  // OnCloseRequest's answer
 
-    void Form_Load() override { Record(Call("Form_Load")); }
-    void Form_Resize() override { Record(Call("Form_Resize")); }
-    void Form_QueryUnload(std::int16_t& c, std::int16_t reason) override {
+    void OnLoad() override { Record(Call("OnLoad")); }
+    void OnResize() override { Record(Call("OnResize")); }
+    void OnCloseRequest(std::int16_t& c, std::int16_t reason) override {
         c = cancel;
-        Record(Call("Form_QueryUnload", reason));
+        Record(Call("OnCloseRequest", reason));
     }
-    void Form_Terminate() override { Record(Call("Form_Terminate")); }
-    void Text1_KeyPress(std::int16_t& keyAscii) override {
-        Record(Call("Text1_KeyPress", keyAscii));
+    void OnTerminate() override { Record(Call("OnTerminate")); }
+    void OnSearchEntryKeyPress(std::int16_t& keyAscii) override {
+        Record(Call("OnSearchEntryKeyPress", keyAscii));
         keyAscii = 0;
     }
 #define LUSAFLEX_MOUSE(handler)                                                                 \
@@ -49,40 +49,40 @@ class Recorder final : public platform::Form1Events {
         override {                                                                              \
         Record(Call(#handler, button, shift, x, y));                                            \
     }
-    LUSAFLEX_MOUSE(Picture1_MouseDown)
-    LUSAFLEX_MOUSE(Picture1_MouseMove)
-    LUSAFLEX_MOUSE(Picture2_MouseMove)
-    LUSAFLEX_MOUSE(Picture2_MouseDown)
-    LUSAFLEX_MOUSE(Picture3_MouseMove)
-    LUSAFLEX_MOUSE(Picture4_MouseMove)
-    LUSAFLEX_MOUSE(Picture5_MouseMove)
+    LUSAFLEX_MOUSE(OnTitleStripMouseDown)
+    LUSAFLEX_MOUSE(OnTitleStripMouseMove)
+    LUSAFLEX_MOUSE(OnResultPaneMouseMove)
+    LUSAFLEX_MOUSE(OnResultPaneMouseDown)
+    LUSAFLEX_MOUSE(OnSearchButtonMouseMove)
+    LUSAFLEX_MOUSE(OnMenuButtonMouseMove)
+    LUSAFLEX_MOUSE(OnHideButtonMouseMove)
 #undef LUSAFLEX_MOUSE
 #define LUSAFLEX_PLAIN(handler) \
     void handler() override { Record(Call(#handler)); }
-    LUSAFLEX_PLAIN(Picture2_Click)
-    LUSAFLEX_PLAIN(Picture3_Click)
-    LUSAFLEX_PLAIN(Picture4_Click)
-    LUSAFLEX_PLAIN(Picture5_Click)
-    LUSAFLEX_PLAIN(VScroll1_Change)
-    LUSAFLEX_PLAIN(VScroll1_Scroll)
-    LUSAFLEX_PLAIN(Timer1_Timer)
-    LUSAFLEX_PLAIN(Icone1_TrayActivate)
-    LUSAFLEX_PLAIN(Icone1_TrayMenu)
-    LUSAFLEX_PLAIN(shortcurt_Click)
+    LUSAFLEX_PLAIN(OnResultPaneClicked)
+    LUSAFLEX_PLAIN(OnSearchClicked)
+    LUSAFLEX_PLAIN(OnMenuButtonClicked)
+    LUSAFLEX_PLAIN(OnHideClicked)
+    LUSAFLEX_PLAIN(OnScrollBarChange)
+    LUSAFLEX_PLAIN(OnScrollBarScroll)
+    LUSAFLEX_PLAIN(OnCaptureTimer)
+    LUSAFLEX_PLAIN(OnTrayIconActivated)
+    LUSAFLEX_PLAIN(OnTrayIconMenu)
+    LUSAFLEX_PLAIN(OnCreateShortcutClicked)
 #undef LUSAFLEX_PLAIN
     // What was pressed and the set held, as numbers.
-    void hook20001_InputMessage(const platform::InputPress& press) override {
-        Record(Call("hook20001_InputMessage", static_cast<int>(press.pressed),
+    void OnInputHookPress(const platform::InputPress& press) override {
+        Record(Call("OnInputHookPress", static_cast<int>(press.pressed),
                     static_cast<int>(press.held)));
     }
 #define LUSAFLEX_INDEXED(handler) \
     void handler(std::int16_t index) override { Record(Call(#handler, index)); }
-    LUSAFLEX_INDEXED(informa_Click)
-    LUSAFLEX_INDEXED(show_Click)
-    LUSAFLEX_INDEXED(insthtm_Click)
-    LUSAFLEX_INDEXED(instxt_Click)
-    LUSAFLEX_INDEXED(atal_Click)
-    LUSAFLEX_INDEXED(encerra_Click)
+    LUSAFLEX_INDEXED(OnInstructionsClicked)
+    LUSAFLEX_INDEXED(OnShowClicked)
+    LUSAFLEX_INDEXED(OnHelpHtmlClicked)
+    LUSAFLEX_INDEXED(OnHelpTextClicked)
+    LUSAFLEX_INDEXED(OnCaptureToggle)
+    LUSAFLEX_INDEXED(OnQuitClicked)
 #undef LUSAFLEX_INDEXED
 
   private:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 namespace lusaflex::ui::testing {
 namespace {
@@ -13,76 +13,81 @@ namespace {
 using Calls = std::vector<std::string>;
 using platform::CanvasEvent;
 
+constexpr std::string_view kPictureBoxes[] = {"titleStrip.", "resultPane.", "searchButton.",
+                                              "menuButton.", "hideButton."};
+
 std::vector<std::string> WithoutClockAndPictures(const Calls& calls) {
     std::vector<std::string> out;
     for (const auto& call : calls) {
-        if (!call.starts_with("Clock.") && !call.starts_with("Picture")) out.push_back(call);
+        const bool onAPictureBox =
+            std::ranges::any_of(kPictureBoxes, [&](auto box) { return call.starts_with(box); });
+        if (!call.starts_with("Clock.") && !onAPictureBox) out.push_back(call);
     }
     return out;
 }
 
-TEST_F(Form1Test, StartUpRunsItsStepsInOrder) {
-    form.Form_Load();
+TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
+    form.OnLoad();
 
     const Calls expected = {
         "App.ChangeDirectory(C:\\Lusaflex)",
-        "hook20001.StopHook",
+        "inputHook.StopHook",
         "Screen.ColourDepth",
-        "Form2.Show",
-        "Form2.Print(LUSAFLEX ATIVADO!)",
+        "NoticeWindow.Show",
+        "NoticeWindow.Print(LUSAFLEX ATIVADO!)",
         "WindowManager.KeepOnTop(4660)",
-        "Icone1.IconFile=C:\\Lusaflex\\ZEV.ico",
-        "Icone1.IconTip=Lusaflex",
-        "Form1.Hide",
-        "Icone1.ShowTrayIcon",
-        "Form1.WindowState=1",
-        "Text1.SetFocus",  // Form_Resize: refused while hidden, so it stops there
-        "Form1.Top=4417.5",  // 11520 / 2 - 2685 / 2
-        "Form1.Left=5085",   // 15360 / 2 - 5190 / 2
-        "VScroll1.Max=12210",
-        "VScroll1.LargeChange=1221",
-        "VScroll1.SmallChange=244",
-        "Form2.Unload",
+        "trayIcon.IconFile=C:\\Lusaflex\\ZEV.ico",
+        "trayIcon.IconTip=Lusaflex",
+        "MainWindow.Hide",
+        "trayIcon.ShowTrayIcon",
+        "MainWindow.WindowState=1",
+        "searchEntry.SetFocus",   // OnResize: refused while hidden, so it stops there
+        "MainWindow.Top=4417.5",  // 11520 / 2 - 2685 / 2
+        "MainWindow.Left=5085",   // 15360 / 2 - 5190 / 2
+        "scrollBar.Max=12210",
+        "scrollBar.LargeChange=1221",
+        "scrollBar.SmallChange=244",
+        "NoticeWindow.Unload",
         "WindowManager.KeepOnTop(4660)",
-        "Form1.WindowState=0",
-        "Text1.SetFocus",
-        "Form1.Show",
-        "VScroll1.Value=1",  // already 1: no Change
-        "Text1.Text=",
+        "MainWindow.WindowState=0",
+        "searchEntry.SetFocus",
+        "MainWindow.Show",
+        "scrollBar.Value=1",  // already 1: no Change
+        "searchEntry.Text=",
     };
     EXPECT_EQ(WithoutClockAndPictures(calls()), expected);
 
     // The notice time is read right after the notice is shown; the wait ends
     // before the instructions and the notice's unload.
     const auto& log = desktop.log;
-    EXPECT_EQ(log.calls()[log.IndexOf("Form2.Show") + 1], "Clock.Read");
+    EXPECT_EQ(log.calls()[log.IndexOf("NoticeWindow.Show") + 1], "Clock.Read");
     const int lastRead =
         static_cast<int>(std::find(log.calls().rbegin(), log.calls().rend(), "Clock.Read").base() -
                          log.calls().begin()) -
         1;
-    EXPECT_GT(lastRead, log.IndexOf("VScroll1.SmallChange=244"));
+    EXPECT_GT(lastRead, log.IndexOf("scrollBar.SmallChange=244"));
     EXPECT_LT(lastRead,
-              log.IndexOf("Picture2.Print(\r\n1- Digite a palavra no campo branco e pesquise!)"));
-    const int stretch = log.IndexOf("Picture2.Height=14805");
-    EXPECT_GT(stretch, log.IndexOf("Form1.WindowState=1"));
-    EXPECT_LT(stretch, log.IndexOf("Picture1.Print(           R O R E Z E R U - 2 0 0 0 )"));
+              log.IndexOf("resultPane.Print(\r\n1- Digite a palavra no campo branco e pesquise!)"));
+    const int stretch = log.IndexOf("resultPane.Height=14805");
+    EXPECT_GT(stretch, log.IndexOf("MainWindow.WindowState=1"));
+    EXPECT_LT(stretch, log.IndexOf("titleStrip.Print(           R O R E Z E R U - 2 0 0 0 )"));
 }
 
-TEST_F(Form1Test, StartUpLeavesTheDesignedFigures) {
-    form.Form_Load();
+TEST_F(MainWindowTest, StartUpLeavesTheDesignedFigures) {
+    form.OnLoad();
 
     EXPECT_EQ(form.paneTop(), 240);
-    EXPECT_EQ(desktop.Picture2.Height(), 14805);
-    EXPECT_EQ(desktop.VScroll1.max, 12210);
-    EXPECT_EQ(desktop.VScroll1.largeChange, 1221);
-    EXPECT_EQ(desktop.VScroll1.smallChange, 244);
-    EXPECT_EQ(desktop.VScroll1.value, 1);
+    EXPECT_EQ(desktop.resultPane.Height(), 14805);
+    EXPECT_EQ(desktop.scrollBar.max, 12210);
+    EXPECT_EQ(desktop.scrollBar.largeChange, 1221);
+    EXPECT_EQ(desktop.scrollBar.smallChange, 244);
+    EXPECT_EQ(desktop.scrollBar.value, 1);
     EXPECT_TRUE(desktop.form.visible);
     EXPECT_EQ(desktop.form.windowState, platform::kNormal);
-    EXPECT_EQ(desktop.Text1.Text(), "");
-    EXPECT_TRUE(desktop.Icone1.shown);
-    EXPECT_FALSE(desktop.form2.shown);
-    EXPECT_FALSE(desktop.hook20001.running);
+    EXPECT_EQ(desktop.searchEntry.Text(), "");
+    EXPECT_TRUE(desktop.trayIcon.shown);
+    EXPECT_FALSE(desktop.noticeWindow.shown);
+    EXPECT_FALSE(desktop.inputHook.running);
     EXPECT_EQ(state.shade.colourDepth, 32);
     // The last three shades started from white, and later lookups start there.
     EXPECT_EQ(state.shade.baseRed, 255);
@@ -106,23 +111,23 @@ int Fills(const platform::FakePictureBox& box) {
     return n;
 }
 
-TEST_F(Form1Test, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
+TEST_F(MainWindowTest, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
     for (const int depth : {8, 24}) {
         SCOPED_TRACE(depth);
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), s, dict, [] {});
         d.Connect(f);
         d.screen.colourDepth = depth;
 
-        f.Form_Load();
+        f.OnLoad();
 
         // Text lines are 225 twips high in the fake boxes.
-        EXPECT_EQ(Prints(d.Picture1), Calls{"50,10            R O R E Z E R U - 2 0 0 0 "});
-        EXPECT_EQ(Prints(d.Picture3), Calls{"200,20 Pesquisa"});
-        EXPECT_EQ(Prints(d.Picture4), (Calls{"30,-90 =", "30,-60 ="}));
-        EXPECT_EQ(Prints(d.Picture5), Calls{"25,-105 -"});
+        EXPECT_EQ(Prints(d.titleStrip), Calls{"50,10            R O R E Z E R U - 2 0 0 0 "});
+        EXPECT_EQ(Prints(d.searchButton), Calls{"200,20 Pesquisa"});
+        EXPECT_EQ(Prints(d.menuButton), (Calls{"30,-90 =", "30,-60 ="}));
+        EXPECT_EQ(Prints(d.hideButton), Calls{"25,-105 -"});
         const Calls instructions = {
             "50,100 ",
             "0,325 1- Digite a palavra no campo branco e pesquise!",
@@ -130,8 +135,9 @@ TEST_F(Form1Test, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
             "0,875 2- Para  a  chamada  automática  ( CTRL + botão",
             "50,1150 direito do mouse),  consulte o manual. ",
         };
-        EXPECT_EQ(Prints(d.Picture2), instructions);
-        for (const auto* box : {&d.Picture1, &d.Picture2, &d.Picture3, &d.Picture4, &d.Picture5}) {
+        EXPECT_EQ(Prints(d.resultPane), instructions);
+        for (const auto* box :
+             {&d.titleStrip, &d.resultPane, &d.searchButton, &d.menuButton, &d.hideButton}) {
             if (depth > 8) {
                 EXPECT_GT(Fills(*box), 0);
             } else {
@@ -139,20 +145,20 @@ TEST_F(Form1Test, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
             }
         }
         // Captions go over the shade, never under it.
-        const auto& events = d.Picture3.events();
+        const auto& events = d.searchButton.events();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.back().kind, CanvasEvent::Kind::Print);
     }
 }
 
-TEST_F(Form1Test, SecondInstanceEndsAtOnceTouchingNothing) {
+TEST_F(MainWindowTest, SecondInstanceEndsAtOnceTouchingNothing) {
     desktop.app.prevInstance = true;
-    form.Form_Load();
+    form.OnLoad();
 
     EXPECT_EQ(calls(), (Calls{"App.ChangeDirectory(C:\\Lusaflex)", "App.End"}));
     EXPECT_TRUE(desktop.app.ended);
     EXPECT_EQ(dictionary.index(), nullptr);
-    EXPECT_TRUE(desktop.Picture2.events().empty());
+    EXPECT_TRUE(desktop.resultPane.events().empty());
 }
 
 struct SkipCase {
@@ -163,61 +169,61 @@ struct SkipCase {
 const SkipCase kSkips[] = {
     {"working directory", [](auto& d) { d.app.FailOn("ChangeDirectory"); }},
     {"previous-instance flag", [](auto& d) { d.app.FailOn("PrevInstance"); }},
-    {"StopHook", [](auto& d) { d.hook20001.FailOn("StopHook"); }},
+    {"StopHook", [](auto& d) { d.inputHook.FailOn("StopHook"); }},
     {"colour depth", [](auto& d) { d.screen.FailOn("ColourDepth"); }},
-    {"notice window", [](auto& d) { d.form2.FailOn("Show"); }},
+    {"notice window", [](auto& d) { d.noticeWindow.FailOn("Show"); }},
     {"clock", [](auto& d) { d.clock.FailOn("Read"); }},
     {"KeepOnTop", [](auto& d) { d.windowManager.FailOn("KeepOnTop"); }},
-    {"icon file", [](auto& d) { d.Icone1.FailOn("IconFile=C:\\Lusaflex\\ZEV.ico"); }},
-    {"tray icon refused", [](auto& d) { d.Icone1.FailOn("ShowTrayIcon"); }},
+    {"icon file", [](auto& d) { d.trayIcon.FailOn("IconFile=C:\\Lusaflex\\ZEV.ico"); }},
+    {"tray icon refused", [](auto& d) { d.trayIcon.FailOn("ShowTrayIcon"); }},
     {"hiding", [](auto& d) { d.form.FailOn("Hide"); }},
     {"minimising", [](auto& d) { d.form.FailOn("WindowState=1"); }},
-    {"pane stretch", [](auto& d) { d.Picture2.FailOn("Height=14805"); }},
-    {"title caption", [](auto& d) { d.Picture1.FailOn("Print"); }},
-    {"scroll range", [](auto& d) { d.VScroll1.FailOn("Max=12210"); }},
-    {"notice unload", [](auto& d) { d.form2.FailOn("Unload"); }},
-    {"first instruction", [](auto& d) { d.Picture2.FailOn("Print", 1); }},
+    {"pane stretch", [](auto& d) { d.resultPane.FailOn("Height=14805"); }},
+    {"title caption", [](auto& d) { d.titleStrip.FailOn("Print"); }},
+    {"scroll range", [](auto& d) { d.scrollBar.FailOn("Max=12210"); }},
+    {"notice unload", [](auto& d) { d.noticeWindow.FailOn("Unload"); }},
+    {"first instruction", [](auto& d) { d.resultPane.FailOn("Print", 1); }},
 };
 
-TEST_F(Form1Test, FailingStepIsSkippedAndTheWindowStillComesUp) {
+TEST_F(MainWindowTest, FailingStepIsSkippedAndTheWindowStillComesUp) {
     for (const auto& c : kSkips) {
         SCOPED_TRACE(c.what);
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), s, dict, [] {});
         d.Connect(f);
         c.breakIt(d);
 
-        f.Form_Load();
+        f.OnLoad();
 
         EXPECT_FALSE(d.app.ended);
         EXPECT_TRUE(d.form.visible);
-        EXPECT_EQ(d.Text1.Text(), "");
+        EXPECT_EQ(d.searchEntry.Text(), "");
         EXPECT_EQ(f.paneTop(), 240);
-        EXPECT_EQ(d.log.Count("Form1.Show"), 1);
-        EXPECT_EQ(d.log.Count("Text1.Text="), 1);
-        EXPECT_NE(d.log.IndexOf("Picture2.Print(direito do mouse),  consulte o manual. )"), -1);
+        EXPECT_EQ(d.log.Count("MainWindow.Show"), 1);
+        EXPECT_EQ(d.log.Count("searchEntry.Text="), 1);
+        EXPECT_NE(d.log.IndexOf("resultPane.Print(direito do mouse),  consulte o manual. )"), -1);
     }
 }
 
-TEST_F(Form1Test, RangeThatDoesNotFitTheBarLeavesMaxAndStepsFollowIt) {
-    desktop.Picture2.SetHeight(6000);  // 42000 after the stretch: |2595 - 42000| > 32767
+TEST_F(MainWindowTest, RangeThatDoesNotFitTheBarLeavesMaxAndStepsFollowIt) {
+    desktop.resultPane.SetHeight(6000);  // 42000 after the stretch: |2595 - 42000| > 32767
     desktop.log.Clear();
-    form.Form_Load();
-    EXPECT_EQ(desktop.log.Count("VScroll1.Max=12210"), 0);
-    EXPECT_EQ(desktop.VScroll1.max, 32767);
-    EXPECT_EQ(desktop.VScroll1.largeChange, 3276);
-    EXPECT_EQ(desktop.VScroll1.smallChange, 655);
+    form.OnLoad();
+    EXPECT_EQ(desktop.log.Count("scrollBar.Max=12210"), 0);
+    EXPECT_EQ(desktop.scrollBar.max, 32767);
+    EXPECT_EQ(desktop.scrollBar.largeChange, 3276);
+    EXPECT_EQ(desktop.scrollBar.smallChange, 655);
     EXPECT_TRUE(desktop.form.visible);
 }
 
-TEST_F(Form1Test, MissingDataFileStillShowsTheWindowWithItsInstructions) {
+TEST_F(MainWindowTest, MissingDataFileStillShowsTheWindowWithItsInstructions) {
     // The fake application directory holds no dictionary at all.
-    form.Form_Load();
+    form.OnLoad();
     EXPECT_EQ(dictionary.data(), nullptr);
     EXPECT_TRUE(desktop.form.visible);
-    EXPECT_NE(desktop.Picture2.PrintedText().find("1- Digite a palavra"), std::string::npos);
+    EXPECT_NE(desktop.resultPane.PrintedText().find("1- Digite a palavra"), std::string::npos);
 }
 
 struct WaitCase {
@@ -241,7 +247,7 @@ TEST(StartUpWait, NoticeWaitEndsAfterAboutAThirdOfASecondEvenAcrossMidnight) {
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        Form1 f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), s, dict, [] {});
         d.Connect(f);
         d.clock.readings.assign(c.readings.begin(), c.readings.end());
         d.clock.step = 1000;  // a wait that runs past the readings ends at once
@@ -249,7 +255,7 @@ TEST(StartUpWait, NoticeWaitEndsAfterAboutAThirdOfASecondEvenAcrossMidnight) {
         d.clock.FailOn("Read", platform::fake::Recorder::kAlways,
                        static_cast<int>(c.readings.size()) + 20);
 
-        f.Form_Load();
+        f.OnLoad();
 
         EXPECT_EQ(d.log.Count("Clock.Read") - 1, c.waitReadings);
         // Between two readings the program rests instead of spinning.

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 18; ++i) out << "partimos partimos partimos partimos partimos\n";
         }
         desktop.Start({"mousepad", text.string()});
-        if (!dt::WaitUntil([&] { return desktop.probe().Viewable("mousepad").size() >= 1; })) return 1;
+        if (!dt::WaitUntil([&] { return desktop.probe().Viewable("mousepad").size() >= 1; }))
+            return 1;
         std::this_thread::sleep_for(1s);
         for (const auto& w : desktop.probe().Viewable("mousepad")) {
             if (w.width > 200) desktop.Xdotool({"windowmove", std::to_string(w.id), "0", "30"});
@@ -111,13 +112,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("start to main window shown: median %.0f ms over %d runs "
-                "(of which at least 300 ms is the notice)\n",
-                Median(startMs), runs);
+    std::printf(
+        "start to main window shown: median %.0f ms over %d runs "
+        "(of which at least 300 ms is the notice)\n",
+        Median(startMs), runs);
     std::printf("resident memory: %.0f KiB after start-up, %.0f KiB after a lookup\n",
                 Median(rssStart), Median(rssLookup));
-    std::printf("gesture to conjugation on the screen: median %.0f ms, max %.0f ms over %zu gestures\n",
-                Median(gestureMs), gestureMs.empty() ? 0.0 : *std::max_element(gestureMs.begin(), gestureMs.end()),
-                gestureMs.size());
+    std::printf(
+        "gesture to conjugation on the screen: median %.0f ms, max %.0f ms over %zu gestures\n",
+        Median(gestureMs),
+        gestureMs.empty() ? 0.0 : *std::max_element(gestureMs.begin(), gestureMs.end()),
+        gestureMs.size());
     return 0;
 }

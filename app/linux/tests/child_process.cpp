@@ -116,7 +116,8 @@ std::string RunCommand(const std::vector<std::string>& argv, const Environment& 
     std::string text;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
     close(out[0]);
     int raw = 0;
     waitpid(pid, &raw, 0);

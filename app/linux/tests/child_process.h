@@ -14,7 +14,7 @@ namespace lusaflex::desktop_test {
 using Environment = std::map<std::string, std::string>;
 
 class ChildProcess {
-public:
+  public:
     // Starts argv[0] (searched on PATH) with the environment given on top of
     // ours; fdToPass, when not -1, is handed to the child as descriptor 3.
     ChildProcess(const std::vector<std::string>& argv, const Environment& env, int fdToPass = -1);
@@ -29,7 +29,7 @@ public:
     // SIGTERM to the whole group, then SIGKILL to what is left.
     void Stop();
 
-private:
+  private:
     pid_t pid_ = -1;
     std::optional<int> status_;
 };

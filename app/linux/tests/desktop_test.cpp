@@ -2,7 +2,6 @@
 // driven by xdotool like a user, checked by what the screen shows, the
 // windows that exist, the clipboard and a real text editor.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <algorithm>
@@ -161,7 +160,9 @@ TEST(DesktopLookup, AClickOnTheOtherVerbsLineShowsTheNextVerbOfTheForm) {
     EXPECT_TRUE(lines[0].black && !lines[0].green);
     EXPECT_TRUE(lines[1].green && !lines[1].black && !lines[1].red && !lines[1].blue);
     EXPECT_TRUE(lines[2].red && !lines[2].green);
-    const auto middle = [](const TextLine& line) { return kPaneTop + (line.first + line.last) / 2; };
+    const auto middle = [](const TextLine& line) {
+        return kPaneTop + (line.first + line.last) / 2;
+    };
 
     // On the title, below the line, on a heading: nothing happens.
     for (const TextLine& elsewhere : {lines[0], lines[2], lines[3]}) {
@@ -378,8 +379,8 @@ TEST(DesktopMenu, MenuButtonMakesADesktopLauncherThatStartsTheProgram) {
     EXPECT_NE(entry.find("\nExec=\"" + (program.folder() / "lusaflex").string() + "\"\n"),
               std::string::npos)
         << entry;
-    EXPECT_TRUE((std::filesystem::status(launcher).permissions() & std::filesystem::perms::owner_exec) !=
-                std::filesystem::perms::none);
+    EXPECT_TRUE((std::filesystem::status(launcher).permissions() &
+                 std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
 }
 
 // Dragging the title strip moves the whole window with any button, and the
@@ -410,8 +411,8 @@ TEST_P(DesktopDrag, TitleStripMovesTheWindowWithThePointerUntilTheRelease) {
     desktop.Xdotool({"mousedown", button});
     for (int step = 1; step <= 4; ++step) {
         std::this_thread::sleep_for(60ms);
-        desktop.Xdotool({"mousemove", std::to_string(grip.x + 15 * step),
-                         std::to_string(grip.y + 10 * step)});
+        desktop.Xdotool(
+            {"mousemove", std::to_string(grip.x + 15 * step), std::to_string(grip.y + 10 * step)});
     }
     std::this_thread::sleep_for(100ms);
     desktop.Xdotool({"mouseup", button});
@@ -433,8 +434,7 @@ TEST_P(DesktopDrag, TitleStripMovesTheWindowWithThePointerUntilTheRelease) {
                                  << program.MainWindow()->x << "," << program.MainWindow()->y;
 }
 
-const DragCase kDragCases[] = {{true, 1},  {true, 2},  {true, 3},
-                                {false, 1}, {false, 2}, {false, 3}};
+const DragCase kDragCases[] = {{true, 1}, {true, 2}, {true, 3}, {false, 1}, {false, 2}, {false, 3}};
 
 std::string DragCaseName(const testing::TestParamInfo<DragCase>& info) {
     static const char* const kButtons[] = {"", "Left", "Middle", "Right"};
@@ -604,10 +604,30 @@ TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePo
 
     // Both gestures in one go: the second comes while the first still plays,
     // its button held as a hand holds it.
-    desktop.Xdotool({"mousemove", std::to_string(partimos.x), std::to_string(partimos.y),
-                     "keydown", "ctrl", "mousedown", "3", "mouseup", "3", "keyup", "ctrl",
-                     "mousemove", std::to_string(cantamos.x), std::to_string(cantamos.y), "keydown",
-                     "ctrl", "mousedown", "3", "sleep", "0.15", "mouseup", "3", "keyup", "ctrl"});
+    desktop.Xdotool({"mousemove",
+                     std::to_string(partimos.x),
+                     std::to_string(partimos.y),
+                     "keydown",
+                     "ctrl",
+                     "mousedown",
+                     "3",
+                     "mouseup",
+                     "3",
+                     "keyup",
+                     "ctrl",
+                     "mousemove",
+                     std::to_string(cantamos.x),
+                     std::to_string(cantamos.y),
+                     "keydown",
+                     "ctrl",
+                     "mousedown",
+                     "3",
+                     "sleep",
+                     "0.15",
+                     "mouseup",
+                     "3",
+                     "keyup",
+                     "ctrl"});
     EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == cantar.pixels; }))
         << "the second gesture took the first one's word";
     std::string copied = desktop.ClipboardText();
@@ -617,16 +637,17 @@ TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePo
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopCapture, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? std::string("Openbox") : std::string("NoWindowManager");
+                             return info.param ? std::string("Openbox")
+                                               : std::string("NoWindowManager");
                          });
 
 // A notification area that goes away while the program runs: from then on a
 // second start is the way back, as if there had never been one.
 TEST(DesktopNoTray, TrayHostGoneSecondStartBringsTheWindowBack) {
     VirtualDesktop desktop({.trayHost = false});
-    ChildProcess& trayer = desktop.Start({"trayer", "--edge", "top", "--align", "right",
-                                          "--widthtype", "pixel", "--width", "100", "--height",
-                                          "24", "--transparent", "false"});
+    ChildProcess& trayer =
+        desktop.Start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                       "--width", "100", "--height", "24", "--transparent", "false"});
     ProgramUnderTest program(desktop);
     program.Start();
     ASSERT_TRUE(program.WaitForMainWindow());

@@ -23,7 +23,7 @@ struct Point {
 };
 
 class ProgramUnderTest {
-public:
+  public:
     // fixture: a dictionary source (lusaflex-dict build's format) to build the
     // program's dictionary from, whatever the stage holds.
     explicit ProgramUnderTest(VirtualDesktop& desktop, const std::filesystem::path& fixture = {});
@@ -46,7 +46,7 @@ public:
     // Chooses the n-th entry (from 1) of the popup menu on the screen.
     void ChooseMenuEntry(int n);
 
-private:
+  private:
     VirtualDesktop& desktop_;
     std::filesystem::path folder_;
 };

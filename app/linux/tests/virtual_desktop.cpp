@@ -13,7 +13,8 @@ namespace {
 
 std::filesystem::path MakeFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lusaflex-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
 
@@ -39,9 +40,10 @@ bool HasWindowManager(const std::string& display) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       count == 1;
+    const bool found =
+        XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        count == 1;
     if (data != nullptr) XFree(data);
     XCloseDisplay(x);
     return found;
@@ -102,9 +104,9 @@ VirtualDesktop::VirtualDesktop(Options options) : folderOwner_{MakeFolder()} {
         // then shows nothing: start it again.
         bool up = false;
         for (int attempt = 0; attempt < 3 && !up; ++attempt) {
-            ChildProcess& trayer = Start({"trayer", "--edge", "top", "--align", "right", "--widthtype",
-                                          "pixel", "--width", "100", "--height", "24",
-                                          "--transparent", "false"});
+            ChildProcess& trayer =
+                Start({"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                       "--width", "100", "--height", "24", "--transparent", "false"});
             up = WaitUntil([&] { return !probe_->Viewable("panel").empty(); }, 5s);
             if (!up) trayer.Stop();
         }
@@ -155,10 +157,12 @@ void VirtualDesktop::SetClipboardImage() {
     RunCommand({"convert", "-size", "8x8", "xc:red", file.string()}, env_, &status);
     if (status != 0) throw std::runtime_error("cannot draw " + file.string());
     Start({"xclip", "-selection", "clipboard", "-t", "image/png", "-i", file.string()});
-    WaitUntil([&] {
-        return RunCommand({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}, env_).find(
-                   "image/png") != std::string::npos;
-    }, 5s);
+    WaitUntil(
+        [&] {
+            return RunCommand({"xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"}, env_)
+                       .find("image/png") != std::string::npos;
+        },
+        5s);
 }
 
 void VirtualDesktop::Screenshot(const std::string& name) {

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
 
 class VirtualDesktop {
-public:
+  public:
     struct Options {
         bool trayHost = true;
         bool windowManager = false;
@@ -50,7 +50,7 @@ public:
     // for a person to look at.
     void Screenshot(const std::string& name);
 
-private:
+  private:
     // Removed last, also when the constructor fails half-way.
     struct Folder {
         std::filesystem::path path;

@@ -1,12 +1,12 @@
 #include "x_probe.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace lusaflex::desktop_test {
 namespace {
@@ -122,8 +122,8 @@ std::string XProbe::Describe() {
     std::string text;
     for (const WindowInfo& w : Windows()) {
         text += std::to_string(w.id) + " parent " + std::to_string(w.parent) + " \"" + w.resName +
-                "\" \"" + w.title + "\" " + std::to_string(w.width) + "x" + std::to_string(w.height) +
-                "+" + std::to_string(w.x) + "+" + std::to_string(w.y) +
+                "\" \"" + w.title + "\" " + std::to_string(w.width) + "x" +
+                std::to_string(w.height) + "+" + std::to_string(w.x) + "+" + std::to_string(w.y) +
                 (w.viewable ? " viewable" : "") + (w.overrideRedirect ? " override" : "") + "\n";
     }
     return text;
@@ -136,8 +136,8 @@ std::vector<std::string> XProbe::NetWmState(unsigned long window) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     const Atom property = XInternAtom(display_, "_NET_WM_STATE", False);
-    if (XGetWindowProperty(display_, window, property, 0, 64, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
+    if (XGetWindowProperty(display_, window, property, 0, 64, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
         data != nullptr) {
         const auto* atoms = reinterpret_cast<const Atom*>(data);
         for (unsigned long i = 0; i < count; ++i) {
@@ -153,9 +153,9 @@ std::vector<std::string> XProbe::NetWmState(unsigned long window) {
 }
 
 Image XProbe::Grab(int x, int y, int width, int height) {
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y,
-                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) throw std::runtime_error("cannot read the screen");
     Image out;
     out.width = width;

@@ -40,7 +40,7 @@ struct Image {
 };
 
 class XProbe {
-public:
+  public:
     explicit XProbe(const std::string& display);
     ~XProbe();
     XProbe(const XProbe&) = delete;
@@ -61,7 +61,7 @@ public:
     // How many times the X bell has rung since this probe opened the display.
     int BellsRung();
 
-private:
+  private:
     void Walk(unsigned long window, unsigned long parent, std::vector<WindowInfo>& out);
     _XDisplay* display_;
     int xkbEvent_ = -1;

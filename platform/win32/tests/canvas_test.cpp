@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/layout_font.h"
-#include "ui/form1_layout.h"
+#include "ui/main_window_layout.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 using platform::Rgb;
@@ -14,7 +14,7 @@ constexpr platform::Colour kBack = Rgb(255, 255, 192);
 constexpr platform::Colour kRed = Rgb(255, 0, 0);
 
 class CanvasTest : public ::testing::Test {
-protected:
+  protected:
     PixelScale scale{96, 96};  // 15 twips a pixel
     HFONT font = CreateLayoutFont({"Arial", 9.0f, true}, scale);
     Canvas canvas{scale, font, kBack, Rgb(0, 0, 0)};
@@ -79,7 +79,7 @@ TEST(LayoutFont, EveryFaceTheFormsAskForResolvesToAnInstalledFace) {
 // may show at the glyphs' edges.
 TEST(LayoutFont, CaptionsReprintedInRedOverBlackLeaveNoDarkFringe) {
     const PixelScale scale{96, 96};
-    const platform::FormLayout& form = ui::Form1Layout();
+    const platform::FormLayout& form = ui::MainWindowLayout();
     int boxes = 0;
     for (const platform::ControlLayout& control : form.controls) {
         if (control.kind != platform::ControlKind::PictureBox) continue;
@@ -114,7 +114,7 @@ TEST(LayoutFont, CaptionsReprintedInRedOverBlackLeaveNoDarkFringe) {
 // them all, so every box's font must say so itself.
 TEST(LayoutFont, OnlyTheBoxesFontsGiveUpAntialiasing) {
     const PixelScale scale{96, 96};
-    const platform::FormLayout& form = ui::Form1Layout();
+    const platform::FormLayout& form = ui::MainWindowLayout();
     for (const platform::ControlLayout& control : form.controls) {
         if (control.kind != platform::ControlKind::PictureBox &&
             control.kind != platform::ControlKind::TextBox) {
@@ -132,4 +132,4 @@ TEST(LayoutFont, OnlyTheBoxesFontsGiveUpAntialiasing) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

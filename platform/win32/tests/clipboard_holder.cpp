@@ -1,10 +1,10 @@
 // Another program that keeps the clipboard open: clipboard_holder.exe SECONDS.
 // Opens it, writes a file named in E2E_HELD (when given) once it holds it, and
 // closes it after that many seconds.
+#include "platform/win32/win32_api.h"
+
 #include <cstdlib>
 #include <fstream>
-
-#include "platform/win32/win32_api.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     const int seconds = std::atoi(commandLine);

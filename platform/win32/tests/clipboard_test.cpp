@@ -9,7 +9,7 @@
 #include "platform/win32/services_win32.h"
 #include "platform/win32/utf16.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 void PutText(const std::wstring& text) {
@@ -24,7 +24,7 @@ void PutText(const std::wstring& text) {
 
 // Another program holding the clipboard open for a while.
 class Holder {
-public:
+  public:
     explicit Holder(DWORD ms)
         : thread_([this, ms] {
               HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
@@ -41,7 +41,7 @@ public:
     }
     ~Holder() { thread_.join(); }
 
-private:
+  private:
     std::atomic<bool> open_{false};
     std::thread thread_;
 };
@@ -79,4 +79,4 @@ TEST(Clipboard, ABriefHoldByAnotherProgramIsWaitedOutALongOneFails) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -9,7 +9,7 @@
 #include "platform/win32/utf16.h"
 #include "test_window.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 platform::ControlLayout Layout(platform::ControlKind kind) {
@@ -23,7 +23,7 @@ platform::ControlLayout Layout(platform::ControlKind kind) {
 }
 
 class ScrollBarTest : public ::testing::Test {
-protected:
+  protected:
     TestWindow window;
     PixelScale scale{96, 96};
     ScrollBarWin32 bar{window.hwnd(), Layout(platform::ControlKind::VScrollBar), scale};
@@ -63,8 +63,8 @@ TEST_F(ScrollBarTest, ArrowsTrackAndEndsMoveByTheirStepsWithinTheRange) {
         std::int16_t to;
     };
     const std::vector<Case> cases{
-        {1, SB_LINEDOWN, 245},     {1, SB_PAGEDOWN, 1222},   {5000, SB_LINEUP, 4756},
-        {5000, SB_PAGEUP, 3779},   {100, SB_PAGEUP, 0},      {12000, SB_PAGEDOWN, 12210},
+        {1, SB_LINEDOWN, 245},       {1, SB_PAGEDOWN, 1222}, {5000, SB_LINEUP, 4756},
+        {5000, SB_PAGEUP, 3779},     {100, SB_PAGEUP, 0},    {12000, SB_PAGEDOWN, 12210},
         {12210, SB_LINEDOWN, 12210}, {700, SB_TOP, 0},       {700, SB_BOTTOM, 12210},
     };
     for (const Case& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(ScrollBarTest, ArrowsTrackAndEndsMoveByTheirStepsWithinTheRange) {
 }
 
 class TextBoxTest : public ::testing::Test {
-protected:
+  protected:
     TestWindow window;
     PixelScale scale{96, 96};
     TextBoxWin32 box{window.hwnd(), Layout(platform::ControlKind::TextBox), scale, nullptr};
@@ -108,4 +108,4 @@ TEST_F(TextBoxTest, TextRoundTripsAccentsAndFocusFailsWhileHidden) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 // Handles this thread's messages for about ms milliseconds.
@@ -56,4 +56,4 @@ TEST(InputPlayback, InputTheHooksNeverSeeHoldsTheChangesOnlySoLong) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

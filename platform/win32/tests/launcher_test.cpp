@@ -1,20 +1,20 @@
 // The launcher and the shortcut maker, with the real shell of the prefix.
-#include "platform/win32/launcher_win32.h"
-
-#include <gtest/gtest.h>
-
-#include "platform/failure.h"
-#include "platform/win32/services_win32.h"
 #include "platform/win32/win32_api.h"
 
 #include <objbase.h>
 #include <shobjidl.h>
 
-namespace lusaflex::win32 {
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+#include "platform/win32/launcher_win32.h"
+#include "platform/win32/services_win32.h"
+
+namespace lusaflex::platform::win32 {
 namespace {
 
 class LauncherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         wchar_t temp[MAX_PATH];
@@ -36,7 +36,8 @@ protected:
         wchar_t target[MAX_PATH] = {}, dir[MAX_PATH] = {};
         if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
                                        IID_IShellLinkW, reinterpret_cast<void**>(&link)))) {
-            if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            if (SUCCEEDED(
+                    link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
                 SUCCEEDED(file->Load(path.c_str(), STGM_READ))) {
                 link->GetPath(target, MAX_PATH, nullptr, 0);
                 link->GetWorkingDirectory(dir, MAX_PATH);
@@ -68,4 +69,4 @@ TEST_F(LauncherTest, DocumentsGoToTheOpenerHiddenAndAMissingOneIsReported) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

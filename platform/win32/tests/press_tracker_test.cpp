@@ -1,14 +1,14 @@
 #include "platform/win32/press_tracker.h"
 
+#include "platform/win32/win32_api.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
-
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 using Verdict = PressTracker::Verdict;
@@ -33,9 +33,15 @@ void Replay_(const std::vector<Step>& steps) {
         const Step& s = steps[i];
         SCOPED_TRACE("step " + std::to_string(i));
         switch (s.kind) {
-        case Step::Key: tracker.OnKey(s.code, s.flag); break;
-        case Step::Button: EXPECT_EQ(tracker.OnButton(s.code, s.flag), s.verdict); break;
-        case Step::Decide: EXPECT_EQ(tracker.Decide(s.flag), s.replay); break;
+            case Step::Key:
+                tracker.OnKey(s.code, s.flag);
+                break;
+            case Step::Button:
+                EXPECT_EQ(tracker.OnButton(s.code, s.flag), s.verdict);
+                break;
+            case Step::Decide:
+                EXPECT_EQ(tracker.Decide(s.flag), s.replay);
+                break;
         }
         EXPECT_EQ(tracker.KeyState(), s.keyState);
     }
@@ -65,32 +71,30 @@ TEST(PressTracker, AReleaseBeforeTheAnswerIsKeptAndNothingWaitsAfterATake) {
 }
 
 TEST(PressTracker, AHeldPressNotTakenIsPlayedAgainWithTheReleaseItHeld) {
-    Replay_({{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
-             {Step::Key, VK_RCONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
-             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold,
-              MK_SHIFT | MK_CONTROL | MK_RBUTTON},
-             {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON,
-              Replay::Press},
-             // The replay is synthetic: it passes, and the user's release after it too.
-             {Step::Button, WM_RBUTTONDOWN, true, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
-             {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL},
-             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold,
-              MK_SHIFT | MK_CONTROL | MK_RBUTTON},
-             {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_SHIFT | MK_CONTROL},
-             {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL,
-              Replay::PressAndRelease}});
+    Replay_(
+        {{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
+         {Step::Key, VK_RCONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+         {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON, Replay::Press},
+         // The replay is synthetic: it passes, and the user's release after it too.
+         {Step::Button, WM_RBUTTONDOWN, true, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+         {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Hold, MK_SHIFT | MK_CONTROL | MK_RBUTTON},
+         {Step::Button, WM_RBUTTONUP, false, Verdict::Keep, MK_SHIFT | MK_CONTROL},
+         {Step::Decide, 0, false, Verdict::Pass, MK_SHIFT | MK_CONTROL, Replay::PressAndRelease}});
 }
 
 TEST(PressTracker, OtherPressesAreReportedAndPassedNeverHeld) {
-    Replay_({{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
-             {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_RBUTTON},
-             {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT},
-             {Step::Key, VK_CONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
-             {Step::Button, WM_LBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_CONTROL | MK_LBUTTON},
-             {Step::Button, WM_MBUTTONDOWN, false, Verdict::Report,
-              MK_SHIFT | MK_CONTROL | MK_LBUTTON | MK_MBUTTON},
-             {Step::Button, WM_LBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_MBUTTON},
-             {Step::Button, WM_MBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL}});
+    Replay_(
+        {{Step::Key, VK_SHIFT, true, Verdict::Pass, MK_SHIFT},
+         {Step::Button, WM_RBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_RBUTTON},
+         {Step::Button, WM_RBUTTONUP, false, Verdict::Pass, MK_SHIFT},
+         {Step::Key, VK_CONTROL, true, Verdict::Pass, MK_SHIFT | MK_CONTROL},
+         {Step::Button, WM_LBUTTONDOWN, false, Verdict::Report, MK_SHIFT | MK_CONTROL | MK_LBUTTON},
+         {Step::Button, WM_MBUTTONDOWN, false, Verdict::Report,
+          MK_SHIFT | MK_CONTROL | MK_LBUTTON | MK_MBUTTON},
+         {Step::Button, WM_LBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL | MK_MBUTTON},
+         {Step::Button, WM_MBUTTONUP, false, Verdict::Pass, MK_SHIFT | MK_CONTROL}});
 }
 
 TEST(PressTracker, OurOwnSyntheticClickIsNotReportedButStillCounted) {
@@ -159,4 +163,4 @@ TEST(ReportedPress, ButtonPressesBecomeTheCoresPressesWithWhatIsHeld) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

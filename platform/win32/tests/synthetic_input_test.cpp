@@ -13,7 +13,7 @@
 #include "platform/win32/synthetic_input_win32.h"
 #include "platform/win32/window_manager_win32.h"
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -117,18 +117,18 @@ class Win32CaptureTest : public ::testing::Test {
   protected:
     Win32CaptureTest() {
         desktop.form.visible = true;
-        desktop.hook20001.running = true;
+        desktop.inputHook.running = true;
     }
 
     void Capture() {
-        capture.hook20001_InputMessage(platform::fake::kCaptureGesture);
+        capture.OnInputHookPress(platform::fake::kCaptureGesture);
         PumpUntilPlayed(playback);
     }
     platform::Services Services() {
         platform::Services services = desktop.services();
-        return {services.form2,    services.app,    services.clipboard,
-                services.clock,    services.screen, services.dialogs,
-                services.launcher, input,           windowManager};
+        return {services.noticeWindow, services.app,    services.clipboard,
+                services.clock,        services.screen, services.dialogs,
+                services.launcher,     input,           windowManager};
     }
 
     platform::fake::FakeDesktop desktop;
@@ -146,7 +146,7 @@ TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTop
 
     // Scan codes of the US layout: CTRL 29, SHIFT 42, LEFT 75, RIGHT 77, "c" 46.
     const Calls expected = {
-        "hook20001.TakeEvent",
+        "inputHook.TakeEvent",
         "MapVirtualKeyA(17,0)",
         "keybd_event(17,29,2,0)",  // CTRL up while the user holds it
         "SetForegroundWindow(17185)",
@@ -176,14 +176,14 @@ TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTop
         "keybd_event(67,46,2,0)",  // CTRL+C
         "MapVirtualKeyA(17,0)",
         "keybd_event(17,29,2,0)",
-        "Form1.WindowState=0",
-        "Form1.Show",
-        "VScroll1.Value=1",
+        "MainWindow.WindowState=0",
+        "MainWindow.Show",
+        "scrollBar.Value=1",
         // Only once the hooks have seen the input go by and it had its moment.
         "SetWindowPos(4660,-1,0,0,0,0,3)",
     };
     EXPECT_EQ(desktop.log.calls(), expected);
-    EXPECT_EQ(state.CapturePending, 1);
+    EXPECT_TRUE(state.capturePending);
 }
 
 TEST_F(Win32CaptureTest, CopyKeyIsTheLayoutsCKeyWhereverItLies) {
@@ -252,8 +252,8 @@ TEST_F(Win32CaptureTest, AConsoleUnderThePointerGetsNothing) {
     user32.className = "ConsoleWindowClass";
     desktop.log.Clear();
     Capture();
-    EXPECT_EQ(desktop.log.calls(), (Calls{"hook20001.TakeEvent", "Dialogs.Beep"}));
+    EXPECT_EQ(desktop.log.calls(), (Calls{"inputHook.TakeEvent", "Dialogs.Beep"}));
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

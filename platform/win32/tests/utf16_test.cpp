@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lusaflex::win32 {
+namespace lusaflex::platform::win32 {
 namespace {
 
 TEST(Utf16, AccentsAndCharactersBeyondTheBasicPlaneSurviveTheRoundTrip) {
@@ -24,4 +24,4 @@ TEST(Utf16, AccentsAndCharactersBeyondTheBasicPlaneSurviveTheRoundTrip) {
 }
 
 }  // namespace
-}  // namespace lusaflex::win32
+}  // namespace lusaflex::platform::win32

@@ -1,0 +1,32 @@
+#include "platform/qt_x11/clipboard_qt.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "platform/failure.h"
+
+namespace lusaflex::platform::qt_x11 {
+namespace {
+QClipboard& SystemClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) throw PlatformError("no clipboard");
+    return *clipboard;
+}
+}  // namespace
+
+void ClipboardQt::Clear() {
+    QClipboard* clipboard = &SystemClipboard();  // a missing clipboard fails the caller now
+    const auto clear = [clipboard] { clipboard->clear(QClipboard::Clipboard); };
+    input_ != nullptr ? input_->InOrder(clear) : clear();
+}
+
+std::string ClipboardQt::GetText() {
+    if (input_ != nullptr && !input_->Idle()) return {};  // a copy of ours is still on its way
+    const QMimeData* data = SystemClipboard().mimeData(QClipboard::Clipboard);
+    // Only text counts; a clipboard holding other data is empty to the program.
+    if (data == nullptr || !data->hasText()) return {};
+    return data->text().toStdString();
+}
+
+}  // namespace lusaflex::platform::qt_x11

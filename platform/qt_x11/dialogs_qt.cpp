@@ -1,0 +1,31 @@
+#include "platform/qt_x11/dialogs_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace lusaflex::platform::qt_x11 {
+namespace {
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+std::int16_t DialogsQt::MsgBox(std::string_view prompt, std::int16_t /*buttons*/,
+                               std::string_view title) {
+    // The program asks only Yes/No questions (vbYesNo): no icon, Yes the default.
+    QString text = FromUtf8(prompt);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(title), text);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? vbYes : vbNo;
+}
+
+void DialogsQt::Beep() { QApplication::beep(); }
+
+}  // namespace lusaflex::platform::qt_x11

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's, its tray icon's and its input hook's native events,
+// handed to the dispatcher that decides which handler of MainWindow they reach.
+#include "platform/qt_x11/main_window_qt.h"
+#include "platform/qt_x11/tray_icon_qt.h"
+#include "ui/event_dispatcher.h"
+
+namespace lusaflex::platform::qt_x11 {
+
+class MainWindowWiring {
+  public:
+    MainWindowWiring(MainWindowQt& window, TrayIconQt& tray, ui::EventDispatcher& dispatcher);
+
+    // A press reported by the input hook.
+    void InputMessage(const platform::InputPress& press);
+
+  private:
+    ui::EventDispatcher& dispatcher_;
+};
+
+}  // namespace lusaflex::platform::qt_x11

@@ -1,0 +1,27 @@
+#pragma once
+// The start-up notice (NoticeWindow): a bare strip, centred, shown for a moment.
+#include <QString>
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/print_cursor.h"
+
+namespace lusaflex::platform::qt_x11 {
+
+class NoticeWindowQt final : public NoticeWindow {
+  public:
+    explicit NoticeWindowQt(const FormLayout& layout);
+    ~NoticeWindowQt() override;
+
+    void Show() override;
+    void Print(std::string_view text) override;
+    void Unload() override;
+
+  private:
+    class Window;
+    FormLayout layout_;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace lusaflex::platform::qt_x11

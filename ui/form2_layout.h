@@ -1,9 +1,0 @@
-#pragma once
-// The start-up notice window's form description: a bare dark strip, no controls.
-#include "platform/layout.h"
-
-namespace lusaflex::ui {
-
-const platform::FormLayout& Form2Layout();
-
-}  // namespace lusaflex::ui

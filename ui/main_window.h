@@ -1,0 +1,97 @@
+#pragma once
+// The main window's handlers: start-up, resize, the search entry, the three
+// picture-box buttons with their hover highlighting, the drag bar, the result
+// pane's scrolling and its line of other verbs, the menu commands and
+// shutdown. The capture and the tray handlers are the capture library's; this
+// class hands their events on.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "capture/word_capture.h"
+#include "engine/dictionary.h"
+#include "platform/form_events.h"
+#include "platform/platform.h"
+#include "ui/module_state.h"
+
+namespace lusaflex::ui {
+
+class MainWindow final : public platform::MainWindowEvents {
+  public:
+    // lookUpVerb: reads searchEntry's word and prints its conjugation into resultPane.
+    MainWindow(const platform::MainWindowControls& controls, const platform::Services& services,
+               ModuleState& state, engine::Dictionary& dictionary,
+               std::function<void()> lookUpVerb);
+
+    void OnLoad() override;
+    void OnResize() override;
+    void OnCloseRequest(std::int16_t& cancel, std::int16_t reason) override;
+    void OnTerminate() override;
+
+    void OnSearchEntryKeyPress(std::int16_t& keyAscii) override;
+    void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnResultPaneClicked() override;
+    void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                 platform::Twips y) override;
+    void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                               platform::Twips y) override;
+    void OnSearchClicked() override;
+    void OnMenuButtonClicked() override;
+    void OnHideClicked() override;
+    void OnScrollBarChange() override;
+    void OnScrollBarScroll() override;
+    void OnCaptureTimer() override;
+
+    void OnInputHookPress(const platform::InputPress& press) override;
+    void OnTrayIconActivated() override;
+    void OnTrayIconMenu() override;
+
+    void OnInstructionsClicked(std::int16_t index) override;
+    void OnCreateShortcutClicked() override;
+    void OnShowClicked(std::int16_t index) override;
+    void OnHelpHtmlClicked(std::int16_t index) override;
+    void OnHelpTextClicked(std::int16_t index) override;
+    void OnCaptureToggle(std::int16_t index) override;
+    void OnQuitClicked(std::int16_t index) override;
+
+    // The result pane's home Top, taken at start-up.
+    std::int32_t paneTop() const { return paneTop_; }
+    const capture::WordCapture& capture() const { return capture_; }
+
+  private:
+    struct HoverButton;
+    void Highlight(const HoverButton& button);
+    void Restore(const HoverButton& button);
+    void PaintShadesAndCaptions();
+    void SizeScrollBar();
+    void WaitForNotice(float t0);
+    void PrintInstructions();
+    void ScrollPane();
+    void OpenHelp(std::string_view fileName);
+
+    platform::MainWindowControls c_;
+    platform::Services s_;
+    ModuleState& state_;
+    engine::Dictionary& dictionary_;
+    std::function<void()> lookUpVerb_;
+    capture::WordCapture capture_;
+
+    std::int32_t paneTop_ = 0;
+    // While the button's caption is drawn in the highlight colour.
+    bool searchHot_ = false;
+    bool menuHot_ = false;
+    bool hideHot_ = false;
+    // Where the left button last went down on the result pane: its click acts there.
+    platform::Twips paneClickY_ = -1;
+};
+
+}  // namespace lusaflex::ui
