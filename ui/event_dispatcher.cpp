@@ -10,7 +10,6 @@
 namespace lusaflex::ui {
 namespace {
 
-using platform::MainWindowEvents;
 using platform::Twips;
 using MouseHandler = void (MainWindowEvents::*)(std::int16_t, std::int16_t, Twips, Twips);
 using ClickHandler = void (MainWindowEvents::*)();

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/form_events.h"
 #include "platform/units.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::ui {
 
@@ -35,7 +35,7 @@ class EventDispatcher {
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     // Events are dropped while no handlers are attached.
-    void Attach(platform::MainWindowEvents* handlers) { handlers_ = handlers; }
+    void Attach(ui::MainWindowEvents* handlers) { handlers_ = handlers; }
 
     // OnLoad, with the events from outside held back while it runs.
     void Load();
@@ -77,7 +77,7 @@ class EventDispatcher {
     void Run(Origin origin, std::string_view name, Call&& call) noexcept;
 
     std::function<void()> leave_;
-    platform::MainWindowEvents* handlers_ = nullptr;
+    ui::MainWindowEvents* handlers_ = nullptr;
     bool loading_ = false;
     bool ended_ = false;
 };

@@ -10,13 +10,13 @@
 
 #include "capture/word_capture.h"
 #include "engine/dictionary.h"
-#include "platform/form_events.h"
 #include "platform/platform.h"
+#include "ui/main_window_events.h"
 #include "ui/module_state.h"
 
 namespace lusaflex::ui {
 
-class MainWindow final : public platform::MainWindowEvents {
+class MainWindow final : public ui::MainWindowEvents {
   public:
     // lookUpVerb: reads searchEntry's word and prints its conjugation into resultPane.
     MainWindow(const platform::MainWindowControls& controls, const platform::Services& services,

@@ -63,7 +63,7 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    platform::MainWindowEvents& events() { return mainWindow_; }
+    ui::MainWindowEvents& events() { return mainWindow_; }
     MainWindow& mainWindow() { return mainWindow_; }
     ModuleState& state() { return state_; }
     engine::Dictionary& dictionary() { return dictionary_; }

@@ -43,7 +43,7 @@ void LoggedPictureBox::SetTop(Twips top) {
 
 FakeDesktop::FakeDesktop() = default;
 
-void FakeDesktop::Connect(MainWindowEvents& handlers) {
+void FakeDesktop::Connect(ui::MainWindowEvents& handlers) {
     scrollBar.onChange = [&handlers] { handlers.OnScrollBarChange(); };
     form.onResize = [&handlers] { handlers.OnResize(); };
 }

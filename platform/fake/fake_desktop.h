@@ -12,8 +12,8 @@
 #include "platform/fake/fake_synthetic_input.h"
 #include "platform/fake/fake_text_box.h"
 #include "platform/fake/fake_window_manager.h"
-#include "platform/form_events.h"
 #include "platform/platform.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::fake {
 
@@ -51,7 +51,7 @@ struct FakeDesktop {
     FakeDesktop& operator=(const FakeDesktop&) = delete;
 
     // Routes Change and Resize to the handlers, as a back end does.
-    void Connect(MainWindowEvents& handlers);
+    void Connect(ui::MainWindowEvents& handlers);
     MainWindowControls controls();
     Services services();
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_events.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::ui::testing {
 
@@ -27,7 +27,7 @@ std::string Call(std::string_view name, const Args&... args) {
 
 // Handlers that write down every call with its arguments. What `during` holds
 // for a handler's name runs inside that handler, to act from there.
-class Recorder final : public platform::MainWindowEvents {
+class Recorder final : public ui::MainWindowEvents {
   public:
     std::vector<std::string> ran;
     std::map<std::string, std::function<void()>, std::less<>> during;

@@ -6,7 +6,7 @@
 #include "platform/input_hook.h"
 #include "platform/units.h"
 
-namespace lusaflex::platform {
+namespace lusaflex::ui {
 
 class MainWindowEvents {
   public:
@@ -20,23 +20,23 @@ class MainWindowEvents {
 
     // keyAscii is in/out: set to 0 to swallow the key.
     virtual void OnSearchEntryKeyPress(std::int16_t& keyAscii) = 0;
-    virtual void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
-    virtual void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
-    virtual void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
+    virtual void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
+    virtual void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
+    virtual void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
     // A press on the result pane, then (left button, released over the pane)
     // its click: the click acts where the press was.
-    virtual void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
+    virtual void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
     virtual void OnResultPaneClicked() = 0;
-    virtual void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
-                                         Twips y) = 0;
-    virtual void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
-    virtual void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, Twips x,
-                                       Twips y) = 0;
+    virtual void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                         platform::Twips y) = 0;
+    virtual void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
+    virtual void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
+                                       platform::Twips y) = 0;
     virtual void OnSearchClicked() = 0;
     virtual void OnMenuButtonClicked() = 0;
     virtual void OnHideClicked() = 0;
@@ -44,7 +44,7 @@ class MainWindowEvents {
     virtual void OnScrollBarScroll() = 0;
     virtual void OnCaptureTimer() = 0;
 
-    virtual void OnInputHookPress(const InputPress& press) = 0;
+    virtual void OnInputHookPress(const platform::InputPress& press) = 0;
     virtual void OnTrayIconActivated() = 0;
     virtual void OnTrayIconMenu() = 0;
 
@@ -58,4 +58,4 @@ class MainWindowEvents {
     virtual void OnQuitClicked(std::int16_t index) = 0;
 };
 
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::ui
