@@ -15,7 +15,8 @@ void ClockQt::Rest(float seconds) {
     // Input and sockets (a second start, a signal) stay queued, as they would
     // behind a busy handler; painting and timers go on.
     QEventLoop loop;
-    QTimer::singleShot(std::max(1, static_cast<int>(seconds * 1000.0f)), &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::max(1, static_cast<int>(seconds * 1000.0f)), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
