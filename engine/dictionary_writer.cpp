@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/file_names.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
@@ -258,12 +259,12 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
     const std::filesystem::path folder(dir);
     // No third file of an earlier build may outlive this one, even when a
     // later step fails: it would name lines of another lsfbase.
-    const std::filesystem::path othersPath = folder / "ploutros";
+    const std::filesystem::path othersPath = folder / kOthersFileName;
     std::error_code error;
     std::filesystem::remove(othersPath, error);
     if (error) throw std::runtime_error(othersPath.string() + ": não foi possível remover");
-    WriteFileAtomically(folder / "lsfbase", data);
-    WriteFileAtomically(folder / "pldef", index);
+    WriteFileAtomically(folder / kDataFileName, data);
+    WriteFileAtomically(folder / kIndexFileName, index);
     if (!others.empty()) WriteFileAtomically(othersPath, others);
     return report;
 }

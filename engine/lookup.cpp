@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/data_file.h"
+#include "engine/file_names.h"
 #include "engine/index_file.h"
 #include "engine/index_search.h"
 #include "engine/line_coding.h"
@@ -58,7 +59,7 @@ std::string EntryHead(std::string_view text) {
 std::int64_t CheckedPosition(const IndexFile& index, const DataFile* data,
                              const FoundRecord& found) {
     const std::int64_t position = RecordPosition(found.record.view()).value_or(0);
-    if (data == nullptr) throw DictionaryDamage("lsfbase", "", "não foi aberto");
+    if (data == nullptr) throw DictionaryDamage(std::string(kDataFileName), "", "não foi aberto");
     if (position < 1 || static_cast<std::uint64_t>(position) > data->Size()) {
         throw DictionaryDamage(index.path(), "registro " + std::to_string(found.number),
                                "posição " + std::to_string(position) + " fora de lsfbase");
@@ -76,7 +77,8 @@ TokenList ReadTokens(const DataFile& data, std::int64_t position) {
 // line without a verb, a line named twice for the key.
 std::vector<TokenList> ReadOtherVerbs(Dictionary& dictionary, std::string_view key,
                                       std::int64_t firstPosition) {
-    if (dictionary.othersUnreadable()) throw DictionaryDamage("ploutros", "", "não foi aberto");
+    if (dictionary.othersUnreadable())
+        throw DictionaryDamage(std::string(kOthersFileName), "", "não foi aberto");
     const IndexFile* others = dictionary.others();
     std::vector<TokenList> verbs;
     if (others == nullptr) return verbs;
@@ -140,7 +142,8 @@ LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
     std::optional<FoundRecord> found;
     std::string foundKey;
     try {
-        if (dictionary.indexUnreadable()) throw DictionaryDamage("pldef", "", "não foi aberto");
+        if (dictionary.indexUnreadable())
+            throw DictionaryDamage(std::string(kIndexFileName), "", "não foi aberto");
         for (const std::string& key : keys) {
             found = index != nullptr ? SearchIndex(*index, key) : std::nullopt;
             if (found) {

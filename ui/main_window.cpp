@@ -83,10 +83,11 @@ void MainWindow::OnLoad() {
 
     // Opened by full path, so that a working directory that could not be
     // changed still finds the dictionary beside the program.
-    Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, "pldef")); });
-    Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, "lsfbase")); });
+    Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, engine::kIndexFileName)); });
+    Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, engine::kDataFileName)); });
     // The third file, the other verbs of shared forms, is optional.
-    Skip([&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, "ploutros")); });
+    Skip(
+        [&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, engine::kOthersFileName)); });
 
     float t0 = 0;
     Skip([&] { s_.noticeWindow.Show(); });
