@@ -192,7 +192,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         for (const auto& stem : CliticStems(c))
             if (keys.Add(stem, KeyKind::CliticStem)) spelled.push_back(stem);
         for (const auto& form : spelled) {
-            const std::string plain = WithoutDiacritics(form);
+            const std::string plain = engine::WithoutDiacritics(form);
             if (plain != form) keys.Add(plain, KeyKind::Unaccented);
         }
         for (const auto& form : entry.realForms)

@@ -9,6 +9,7 @@
 
 #include "conjugator.h"
 #include "engine/dictionary_writer.h"
+#include "engine/spelling_variants.h"
 #include "extra_keys.h"
 #include "word_lists.h"
 

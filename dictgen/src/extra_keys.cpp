@@ -2,36 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/spelling_variants.h"
 #include "text_utf8.h"
 
 namespace lusaflex::dictgen {
 namespace {
-
-char32_t PlainLetter(char32_t c) {
-    switch (c) {
-        case U'á':
-        case U'à':
-        case U'â':
-        case U'ã':
-            return U'a';
-        case U'é':
-        case U'ê':
-            return U'e';
-        case U'í':
-            return U'i';
-        case U'ó':
-        case U'ô':
-        case U'õ':
-            return U'o';
-        case U'ú':
-        case U'ü':
-            return U'u';
-        case U'ç':
-            return U'c';
-        default:
-            return c;
-    }
-}
 
 void AddOnce(std::vector<std::string>& keys, std::string key) {
     if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
@@ -57,7 +32,7 @@ bool IsFrontVowel(char32_t c) { return c == U'e' || c == U'i' || c == U'é' || c
 // The modern stem accent of -guar/-quar (averígue, enxágua) was not written.
 std::u32string WithoutAcutes(std::u32string word) {
     for (char32_t& c : word)
-        if (c == U'á' || c == U'í') c = PlainLetter(c);
+        if (c == U'á' || c == U'í') c = engine::PlainLetter(c);
     return word;
 }
 
@@ -77,13 +52,6 @@ const char* KeyKindName(KeyKind kind) {
             return "grafia anterior a 1990";
     }
     return "";
-}
-
-std::string WithoutDiacritics(const std::string& text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) return text;
-    std::u32string word = ToU32(text);
-    std::transform(word.begin(), word.end(), word.begin(), PlainLetter);
-    return ToUtf8(word);
 }
 
 std::vector<std::string> ParticipleInflections(const Conjugation& c) {
@@ -136,8 +104,7 @@ std::vector<std::string> CliticStems(const Conjugation& c) {
 
 std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet& oldWords) {
     std::vector<std::string> keys;
-    if (EndsWith(form, "eem")) AddOnce(keys, form.substr(0, form.size() - 3) + "êem");
-    if (EndsWith(form, "oo")) AddOnce(keys, form.substr(0, form.size() - 2) + "ôo");
+    for (auto& spelling : engine::SpellingsByRule(form)) AddOnce(keys, std::move(spelling));
 
     // Only forms with gu/qu or ei/oi have candidates to look up.
     const bool mayChange =

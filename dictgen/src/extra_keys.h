@@ -21,9 +21,6 @@ enum class KeyKind {
 inline constexpr std::size_t kKeyKindCount = 5;
 const char* KeyKindName(KeyKind kind);
 
-// The text with á à â ã é ê í ó ô õ ú ü written as plain vowels and ç as c.
-std::string WithoutDiacritics(const std::string& text);
-
 // Feminine and plural of each participle variant in -o.
 std::vector<std::string> ParticipleInflections(const Conjugation& c);
 

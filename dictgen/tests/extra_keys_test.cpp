@@ -13,12 +13,6 @@ bool Has(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-TEST(WithoutDiacritics, WritesEveryAccentedLetterPlain) {
-    EXPECT_EQ(WithoutDiacritics("áàâãéêíóôõúüç"), "aaaaeeiooouuc");
-    EXPECT_EQ(WithoutDiacritics("pudéssemos"), "pudessemos");
-    EXPECT_EQ(WithoutDiacritics("cantar"), "cantar");
-}
-
 TEST(ParticipleInflections, EveryParticipleVariantInOGetsFeminineAndPlural) {
     const auto keys = ParticipleInflections(TestConjugator().Conjugate("aceitar"));
     EXPECT_EQ(keys, (std::vector<std::string>{"aceitada", "aceitados", "aceitadas", "aceita",
