@@ -66,8 +66,8 @@ void WholeLookUpVerb(benchmark::State& state, bool found) {
     ui::ShadeState shade;
     shade.colourDepth = 24;
     shade.baseRed = shade.baseGreen = shade.baseBlue = 255;
-    platform::FakePictureBox pane;
-    platform::FakeTextBox text;
+    platform::fake::FakePictureBox pane;
+    platform::fake::FakeTextBox text;
     ui::ShownLookup lookup;
     const auto& words = Words(d, found);
     std::size_t i = 0;
@@ -89,8 +89,8 @@ void BM_LookUpVerbTwoVerbs(benchmark::State& state) {
     dictionary.OpenOthers(d.dir + "/ploutros");
     ui::ShadeState shade;
     shade.colourDepth = 24;
-    platform::FakePictureBox pane;
-    platform::FakeTextBox text;
+    platform::fake::FakePictureBox pane;
+    platform::fake::FakeTextBox text;
     ui::ShownLookup lookup;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -110,8 +110,8 @@ void BM_LookUpVerbRetried(benchmark::State& state) {
     dictionary.OpenData(d.dir + "/lsfbase");
     ui::ShadeState shade;
     shade.colourDepth = 24;
-    platform::FakePictureBox pane;
-    platform::FakeTextBox text;
+    platform::fake::FakePictureBox pane;
+    platform::fake::FakeTextBox text;
     ui::ShownLookup lookup;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -163,7 +163,7 @@ BENCHMARK(BM_DecodeAndSplit);
 
 void BM_LayOutAndPaintConjugation(benchmark::State& state) {
     const engine::TokenList tokens = engine::SplitTokens(DictionaryWithRecords(16'000).sampleLine);
-    platform::FakePictureBox pane;
+    platform::fake::FakePictureBox pane;
     ui::ShadeState shade;  // no shade: the lines alone
     for (auto _ : state) {
         ui::PaintLayout(engine::LayOutConjugation(tokens), pane, shade);

@@ -99,4 +99,14 @@ AnswerLayout LayOutAnswer(const LookupAnswer& answer, std::size_t shown) {
     return LayOutVerb(answer.verbs, shown);
 }
 
+std::vector<std::string_view> PrintedRows(std::string_view line) {
+    std::vector<std::string_view> rows;
+    for (;;) {
+        const auto crlf = line.find("\r\n");
+        rows.push_back(line.substr(0, crlf));
+        if (crlf == std::string_view::npos) return rows;
+        line.remove_prefix(crlf + 2);
+    }
+}
+
 }  // namespace lusaflex::engine

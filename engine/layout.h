@@ -69,4 +69,8 @@ AnswerLayout LayOutVerb(const std::vector<TokenList>& verbs, std::size_t shown);
 // has no lines.
 AnswerLayout LayOutAnswer(const LookupAnswer& answer, std::size_t shown);
 
+// The rows a line takes when printed: a CR LF inside it (a damaged line may
+// decode to one) starts a new row, in the pane as in the command-line tool.
+std::vector<std::string_view> PrintedRows(std::string_view line);
+
 }  // namespace lusaflex::engine

@@ -5,7 +5,6 @@
 #include "engine/file_names.h"
 #include "engine/layout.h"
 #include "engine/lookup.h"
-#include "platform/print_cursor.h"
 #include "tools/commands.h"
 
 namespace lusaflex::tools {
@@ -54,10 +53,8 @@ int LookupCommand(const std::string& dir, const std::string& word, std::ostream&
     const engine::AnswerLayout layout = engine::LayOutAnswer(answer, 0);
     for (const engine::LaidOutLine& line : layout.lines) {
         const std::string_view ansi = colour ? AnsiColour(line.role) : "";
-        // A CR LF inside a line starts a new one, as it does in the pane.
-        platform::PrintCursor().Print(line.text, 1, [&](auto, auto, std::string_view run) {
-            out << ansi << run << (ansi.empty() ? "" : "\033[0m") << '\n';
-        });
+        for (const std::string_view row : engine::PrintedRows(line.text))
+            out << ansi << row << (ansi.empty() ? "" : "\033[0m") << '\n';
     }
     switch (answer.kind) {
         case engine::LookupAnswer::Kind::Found:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/headings.h"
@@ -166,6 +167,16 @@ TEST(LayOutAnswer, AFoundAnswerShowsTheVerbAskedForRoundTheVerbs) {
     EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 2)), ser);
     answer.verbs.resize(1);
     EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)), "Verbo conjugado: SER\nPresente\nsou\n");
+}
+
+TEST(PrintedRows, ACrLfInsideALineStartsANewRow) {
+    using Rows = std::vector<std::string_view>;
+    EXPECT_EQ(PrintedRows("sou"), Rows{"sou"});
+    EXPECT_EQ(PrintedRows(""), Rows{""});
+    EXPECT_EQ(PrintedRows("so\r\nu"), (Rows{"so", "u"}));
+    EXPECT_EQ(PrintedRows("\r\nsou\r\n"), (Rows{"", "sou", ""}));
+    // A lone CR or LF is text of the row.
+    EXPECT_EQ(PrintedRows("s\ro\nu"), Rows{"s\ro\nu"});
 }
 
 }  // namespace

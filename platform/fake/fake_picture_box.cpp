@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lusaflex::platform {
+namespace lusaflex::platform::fake {
 
 FakePictureBox::FakePictureBox(Twips width, Twips height, Twips top, Twips textHeight)
     : width_(width), height_(height), top_(top), textHeight_(textHeight) {}
@@ -65,4 +65,4 @@ std::string FakePictureBox::PrintedText() const {
     return out;
 }
 
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::platform::fake

@@ -7,7 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/print_cursor.h"
 
-namespace lusaflex::platform {
+namespace lusaflex::platform::fake {
 
 // One drawing call. Print: (x, y), colour and one run of text (a CR LF inside
 // a printed text starts a new event). Fill: the box (x, y)-(x2, y2) and colour.
@@ -73,4 +73,4 @@ class FakePictureBox : public PictureBox {
     std::vector<CanvasEvent> events_;
 };
 
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::platform::fake

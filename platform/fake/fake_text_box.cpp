@@ -2,11 +2,11 @@
 
 #include "platform/failure.h"
 
-namespace lusaflex::platform {
+namespace lusaflex::platform::fake {
 
 void FakeTextBox::SetFocus() {
     if (focusFails_) throw PlatformError("a caixa de texto não pode receber o foco");
     ++focusCount_;
 }
 
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::platform::fake

@@ -5,7 +5,7 @@
 
 #include "platform/text_box.h"
 
-namespace lusaflex::platform {
+namespace lusaflex::platform::fake {
 
 class FakeTextBox : public TextBox {
   public:
@@ -26,4 +26,4 @@ class FakeTextBox : public TextBox {
     bool focusFails_ = false;
 };
 
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::platform::fake

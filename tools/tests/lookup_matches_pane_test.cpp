@@ -38,12 +38,12 @@ TEST(LookupAndPane, TheToolPrintsTheLinesThePanePaintsInTheirColours) {
     dictionary.OpenOthers(dir.File("ploutros"));
 
     for (const char* word : {"fui", "Foi", "vou", "zebra"}) {
-        platform::FakePictureBox pane;
+        platform::fake::FakePictureBox pane;
         ui::ShadeState shade;
         ui::ShownLookup lookup;
-        ui::LookUpVerb(platform::FakeTextBox(word), pane, shade, lookup, dictionary);
+        ui::LookUpVerb(platform::fake::FakeTextBox(word), pane, shade, lookup, dictionary);
         std::string plain, coloured;
-        for (const platform::CanvasEvent& print : pane.Prints()) {
+        for (const platform::fake::CanvasEvent& print : pane.Prints()) {
             plain += print.text + "\n";
             const std::string ansi = Ansi(print.colour);
             coloured += ansi + print.text + (ansi.empty() ? "" : "\033[0m") + "\n";

@@ -21,7 +21,7 @@ using engine::LayOutConjugation;
 using engine::LineRole;
 using engine::LookupAnswer;
 
-using platform::FakePictureBox;
+using platform::fake::FakePictureBox;
 
 constexpr platform::Colour kBlack = 0;
 constexpr platform::Colour kRed = 255;

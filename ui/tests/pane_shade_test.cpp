@@ -7,8 +7,8 @@
 namespace lusaflex::ui {
 namespace {
 
-using platform::FakePictureBox;
 using platform::Rgb;
+using platform::fake::FakePictureBox;
 
 TEST(PaintPaneShade, DarkensBandByBandFromTheTop) {
     FakePictureBox pane(4965, 14805);  // the result pane, seven times its designed height

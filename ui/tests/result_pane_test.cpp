@@ -40,8 +40,8 @@ class ResultPaneTest : public ::testing::Test {
     engine::Dictionary dictionary;
     ShadeState shade;
     ShownLookup lookup;
-    platform::FakeTextBox text;
-    platform::FakePictureBox pane;
+    platform::fake::FakeTextBox text;
+    platform::fake::FakePictureBox pane;
 };
 
 TEST_F(ResultPaneTest, ALookupPaintsItsAnswerAndKeepsItsVerbsForTheClicks) {

@@ -11,7 +11,7 @@ namespace lusaflex::ui::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
-using platform::CanvasEvent;
+using platform::fake::CanvasEvent;
 
 constexpr std::string_view kPictureBoxes[] = {"titleStrip.", "resultPane.", "searchButton.",
                                               "menuButton.", "hideButton."};
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, StartUpLeavesTheDesignedFigures) {
     EXPECT_EQ(state.shade.baseBlue, 255);
 }
 
-std::vector<std::string> Prints(const platform::FakePictureBox& box) {
+std::vector<std::string> Prints(const platform::fake::FakePictureBox& box) {
     std::vector<std::string> out;
     for (const auto& e : box.events()) {
         if (e.kind == CanvasEvent::Kind::Print) {
@@ -105,7 +105,7 @@ std::vector<std::string> Prints(const platform::FakePictureBox& box) {
     return out;
 }
 
-int Fills(const platform::FakePictureBox& box) {
+int Fills(const platform::fake::FakePictureBox& box) {
     int n = 0;
     for (const auto& e : box.events()) n += e.kind == CanvasEvent::Kind::Fill;
     return n;

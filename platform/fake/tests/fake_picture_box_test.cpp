@@ -5,7 +5,7 @@
 #include "platform/failure.h"
 #include "platform/fake/fake_text_box.h"
 
-namespace lusaflex::platform {
+namespace lusaflex::platform::fake {
 namespace {
 
 TEST(FakePictureBox, PrintFollowsTheCanvasRulesAndRecordsEachRun) {
@@ -55,4 +55,4 @@ TEST(FakeTextBox, CountsFocusAndFailsWhenTold) {
 }
 
 }  // namespace
-}  // namespace lusaflex::platform
+}  // namespace lusaflex::platform::fake
