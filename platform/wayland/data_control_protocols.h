@@ -1,10 +1,9 @@
 #pragma once
 // The two data-control protocols side by side: the same requests and events
 // under two sets of names, so that one reader serves both.
+#include <ext-data-control-v1-client-protocol.h>
 #include <wayland-client.h>
-
-#include "ext-data-control-v1-client-protocol.h"
-#include "wlr-data-control-unstable-v1-client-protocol.h"
+#include <wlr-data-control-unstable-v1-client-protocol.h>
 
 namespace lusaflex::platform::wayland {
 

@@ -229,4 +229,4 @@ const char* StatusName(PortalShortcut::Status status) {
 
 }  // namespace lusaflex::platform::wayland
 
-#include "portal_shortcut.moc"
+#include <portal_shortcut.moc>
