@@ -199,8 +199,9 @@ def check(root, files, rules):
 def main(argv):
     root = pathlib.Path(argv[1]).resolve() if len(argv) > 1 else HERE.parent.parent
     rules_path = HERE / "rules.txt"
+    shown = "scripts/architecture/rules.txt"
     try:
-        rules = Rules(rules_path.read_text(encoding="utf-8"), str(rules_path.relative_to(root)))
+        rules = Rules(rules_path.read_text(encoding="utf-8"), shown)
     except RulesError as e:
         print(f"architecture: {e}")
         return 2
@@ -213,7 +214,7 @@ def main(argv):
     for offence in offences:
         print(offence)
     if offences:
-        print(f"architecture: {len(offences)} offences against {rules_path.relative_to(root)}")
+        print(f"architecture: {len(offences)} offences against {shown}")
         return 1
     print(f"architecture: {len(files)} files keep the include rules")
     return 0
