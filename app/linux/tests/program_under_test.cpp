@@ -11,25 +11,29 @@ constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255};
 constexpr Rgb kGreen = kOtherVerbsGreen;
 }  // namespace
 
-ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop, const fs::path& fixture)
-    : desktop_(desktop), folder_(desktop.folder() / "program") {
+void InstallProgram(const fs::path& folder, const fs::path& fixture) {
     const fs::path stage = LUSAFLEX_STAGE_DIR;
-    fs::create_directories(folder_);
-    fs::copy_file(stage / "lusaflex", folder_ / "lusaflex");
+    fs::create_directories(folder);
+    fs::copy_file(stage / "lusaflex", folder / "lusaflex");
     for (const char* extra : {"ZEV.ico", "lsfhelp.htm", "lsfhelp.txt"}) {
-        if (fs::exists(stage / extra)) fs::copy_file(stage / extra, folder_ / extra);
+        if (fs::exists(stage / extra)) fs::copy_file(stage / extra, folder / extra);
     }
     if (fixture.empty() && fs::exists(stage / "pldef") && fs::exists(stage / "lsfbase")) {
         for (const char* file : {"pldef", "lsfbase", "ploutros"}) {
-            if (fs::exists(stage / file)) fs::create_symlink(stage / file, folder_ / file);
+            if (fs::exists(stage / file)) fs::create_symlink(stage / file, folder / file);
         }
     } else {
         int status = 0;
         const fs::path source = fixture.empty() ? fs::path(LUSAFLEX_DICT_FIXTURE) : fixture;
-        RunCommand({(stage / "lusaflex-dict").string(), "build", source.string(), folder_.string()},
+        RunCommand({(stage / "lusaflex-dict").string(), "build", source.string(), folder.string()},
                    {}, &status);
         if (status != 0) throw std::runtime_error("lusaflex-dict build failed");
     }
+}
+
+ProgramUnderTest::ProgramUnderTest(VirtualDesktop& desktop, const fs::path& fixture)
+    : desktop_(desktop), folder_(desktop.folder() / "program") {
+    InstallProgram(folder_, fixture);
 }
 
 ChildProcess& ProgramUnderTest::Start(const std::vector<std::string>& arguments) {

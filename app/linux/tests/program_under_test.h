@@ -22,6 +22,9 @@ struct Point {
     int x, y;
 };
 
+// The program and its dictionary in a folder of their own (see ProgramUnderTest).
+void InstallProgram(const std::filesystem::path& folder, const std::filesystem::path& fixture = {});
+
 class ProgramUnderTest {
   public:
     // fixture: a dictionary source (lusaflex-dict build's format) to build the

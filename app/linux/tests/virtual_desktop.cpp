@@ -11,13 +11,6 @@
 namespace lusaflex::desktop_test {
 namespace {
 
-std::filesystem::path MakeFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lusaflex-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
 // The display number Xvfb writes once it accepts connections.
 std::string ReadDisplayNumber(int fd) {
     std::string number;
@@ -60,12 +53,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     }
 }
 
-VirtualDesktop::Folder::~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
-VirtualDesktop::VirtualDesktop(Options options) : folderOwner_{MakeFolder()} {
+VirtualDesktop::VirtualDesktop(Options options) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     server_ = std::make_unique<ChildProcess>(

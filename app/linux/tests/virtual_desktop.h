@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "temporary_folder.h"
 #include "x_probe.h"
 
 namespace lusaflex::desktop_test {
@@ -52,11 +53,7 @@ class VirtualDesktop {
 
   private:
     // Removed last, also when the constructor fails half-way.
-    struct Folder {
-        std::filesystem::path path;
-        ~Folder();
-    };
-    Folder folderOwner_;
+    TemporaryFolder folderOwner_{"lusaflex-e2e"};
     const std::filesystem::path& folder_ = folderOwner_.path;
     std::string display_;
     Environment env_;

@@ -153,9 +153,12 @@ std::vector<std::string> XProbe::NetWmState(unsigned long window) {
 }
 
 Image XProbe::Grab(int x, int y, int width, int height) {
-    XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    return GrabWindow(DefaultRootWindow(display_), x, y, width, height);
+}
+
+Image XProbe::GrabWindow(unsigned long window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) throw std::runtime_error("cannot read the screen");
     Image out;
     out.width = width;

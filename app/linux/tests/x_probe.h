@@ -56,6 +56,9 @@ class XProbe {
     // One line per window, for the message of a failed check.
     std::string Describe();
     Image Grab(int x, int y, int width, int height);
+    // A rectangle of one window's own content: where windows are not drawn
+    // into the root window (XWayland), the way to see them.
+    Image GrabWindow(unsigned long window, int x, int y, int width, int height);
     int ScreenWidth() const;
     int ScreenHeight() const;
     // How many times the X bell has rung since this probe opened the display.
