@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "platform/wayland/primary_selection_wayland.h"
+#include "program_under_test.h"
 #include "sway_session.h"
 #include "virtual_desktop.h"
 
@@ -21,6 +24,9 @@ using platform::wayland::ReadPrimarySelection;
 using platform::wayland::SelectionBounds;
 using platform::wayland::SelectionOutcome;
 using platform::wayland::SelectionRead;
+
+constexpr Rgb kRed{255, 0, 0};
+const std::string kPromptTitle = "Ativa tecla de atalho para captura de palavras";
 
 // The terminal sits at the top left, its first line holding the text.
 const std::vector<std::string> kTerminalAtTopLeft{
@@ -64,6 +70,117 @@ TEST(WaylandSelection, ADoubleClickedWordOfANativeApplicationIsReadWithoutTheFoc
     EXPECT_EQ(read.outcome, SelectionOutcome::Text) << OutcomeName(read.outcome);
     EXPECT_EQ(read.text, "cant");
     EXPECT_TRUE(read.cut);
+}
+
+// The program installed into the session's folder and started on XWayland,
+// seen through XWayland: where windows are not drawn into the root window,
+// each window's own content is read.
+class ProgramOnSession {
+  public:
+    explicit ProgramOnSession(SwaySession& session)
+        : session_(session), folder_(session.folder() / "program") {
+        InstallProgram(folder_);
+    }
+
+    ChildProcess& Start(const std::vector<std::string>& arguments = {},
+                        const Environment& env = {}) {
+        std::vector<std::string> argv{(folder_ / "lusaflex").string()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return session_.Start(argv, env);
+    }
+    // A second start, run to its end; its exit status.
+    int Tell(const std::vector<std::string>& arguments, const Environment& env = {}) {
+        std::vector<std::string> argv{(folder_ / "lusaflex").string()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        int status = -1;
+        session_.Run(argv, &status, env);
+        return status;
+    }
+    std::optional<WindowInfo> MainWindow() {
+        for (const WindowInfo& w : session_.probe().Viewable("lusaflex")) {
+            if (w.width == kWindowWidth && w.height == kWindowHeight && !w.overrideRedirect) {
+                return w;
+            }
+        }
+        return std::nullopt;
+    }
+    Image Pane() {
+        const auto window = MainWindow();
+        if (!window) throw std::runtime_error("the main window is not on the screen");
+        return session_.probe().GrabWindow(window->id, kFrame + kPaneLeft, kFrame + kPaneTop,
+                                           kPaneWidth, kPaneHeight);
+    }
+    void Xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        int status = 0;
+        session_.Run(argv, &status);
+        if (status != 0) throw std::runtime_error("xdotool failed");
+    }
+    // The pane a word typed into the search entry shows.
+    Image PaneOfTyped(const std::string& word) {
+        const auto window = MainWindow();
+        if (!window) throw std::runtime_error("the main window is not on the screen");
+        Xdotool({"mousemove", std::to_string(window->x + kFrame + 100),
+                 std::to_string(window->y + kFrame + 162), "click", "1"});
+        Xdotool({"key", "ctrl+a"});
+        Xdotool({"type", "--delay", "30", word});
+        Xdotool({"key", "Return"});
+        std::this_thread::sleep_for(500ms);
+        return Pane();
+    }
+    bool PromptShown() {
+        for (const WindowInfo& w : session_.probe().Windows()) {
+            if (w.viewable && w.title == kPromptTitle) return true;
+        }
+        return false;
+    }
+    // "Teclas de Atalho" through the tray menu, which a second start opens
+    // where there is no notification area (sway has none), answered "Sim".
+    void TurnCaptureOn() {
+        if (Tell({"--menu"}) != 0) throw std::runtime_error("the second start failed");
+        if (!WaitUntil([&] { return !session_.probe().Popups().empty(); })) {
+            throw std::runtime_error("no menu");
+        }
+        Xdotool({"key", "--delay", "40", "Down", "Down", "Down", "Down", "Return"});
+        if (!WaitUntil([&] { return PromptShown(); })) throw std::runtime_error("no prompt");
+        Xdotool({"key", "Return"});
+        if (!WaitUntil([&] { return !PromptShown(); })) throw std::runtime_error("prompt stayed");
+    }
+
+  private:
+    SwaySession& session_;
+    std::filesystem::path folder_;
+};
+
+bool HasRed(const Image& pane) { return pane.Count(kRed) > 0; }
+
+TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
+    SwaySession session(
+        {"for_window [class=\"Mousepad\"] floating enable, resize set 520 400, move position 0 0"});
+    const auto text = session.folder() / "palavras.txt";
+    {
+        std::ofstream out(text);
+        for (int i = 0; i < 20; ++i) out << "cantamos cantamos cantamos cantamos\n";
+    }
+    session.Start({"mousepad", text.string()}, {{"GDK_BACKEND", "x11"}});
+    ASSERT_TRUE(WaitUntil([&] { return !session.probe().Viewable("mousepad").empty(); }));
+    ProgramOnSession program(session);
+    program.Start();
+    ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
+        << session.probe().Describe();
+    const Image typed = program.PaneOfTyped("cantar");
+    ASSERT_TRUE(HasRed(typed));
+    program.PaneOfTyped("partir");
+
+    program.TurnCaptureOn();
+    // A word of the editor, left of our window and below the editor's bars.
+    program.Xdotool({"mousemove", "100", "200"});
+    program.Xdotool({"keydown", "ctrl", "click", "3", "keyup", "ctrl"});
+    ASSERT_TRUE(WaitUntil([&] {
+        return program.MainWindow() && program.Pane().pixels == typed.pixels;
+    })) << "the pane does not show what a typed \"cantar\" shows";
+    session.Screenshot("wayland-x11-gesture");
 }
 
 }  // namespace
