@@ -6,6 +6,8 @@
 // verb).
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lusaflex::engine {
 
@@ -46,5 +48,17 @@ class Dictionary {
     std::unique_ptr<IndexFile> others_;
     bool othersUnreadable_ = false;
 };
+
+// A file of the dictionary that could not be opened; the message names it.
+struct OpenFailure {
+    std::string_view file;  // kIndexFileName or kDataFileName
+    std::string message;
+};
+
+// Opens the dictionary's files in dir (UTF-8), each on its own, so that one
+// that fails leaves the others open and the lookups show what it allows.
+// Returns the failures of the index and the data file; the third file's
+// shows in the lookup of a word with other verbs.
+std::vector<OpenFailure> OpenDictionary(Dictionary& dictionary, std::string_view dir);
 
 }  // namespace lusaflex::engine

@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "engine/dictionary.h"
-#include "engine/file_names.h"
 #include "engine/layout.h"
 #include "engine/lookup.h"
 #include "tools/commands.h"
@@ -31,18 +30,9 @@ std::string_view AnsiColour(engine::LineRole role) {
 int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out,
                   std::ostream& err, bool colour) {
     engine::Dictionary dictionary;
-    try {
-        dictionary.OpenIndex(engine::FileInDirectory(dir, engine::kIndexFileName));
-        dictionary.OpenData(engine::FileInDirectory(dir, engine::kDataFileName));
-    } catch (const std::runtime_error& e) {
-        // The lookup then shows what the program would: nothing found, or damage.
-        err << "lusaflex-dict: " << e.what() << '\n';
-    }
-    try {
-        dictionary.OpenOthers(engine::FileInDirectory(dir, engine::kOthersFileName));
-    } catch (const std::runtime_error&) {
-        // Reported below, by the lookup, if the word is found.
-    }
+    // The lookup then shows what the program would: nothing found, or damage.
+    for (const engine::OpenFailure& failure : engine::OpenDictionary(dictionary, dir))
+        err << "lusaflex-dict: " << failure.message << '\n';
     const engine::LookupAnswer answer = engine::AnswerLookup(dictionary, word);
     if (answer.kind == engine::LookupAnswer::Kind::Found && answer.damage) {
         // The conjugation stands; only the line of the other verbs is missing.

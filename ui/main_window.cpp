@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "capture/tray.h"
-#include "engine/file_names.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
 #include "ui/pane_shade.h"
@@ -82,12 +81,9 @@ void MainWindow::OnLoad() {
     Skip([&] { state_.shade.colourDepth = s_.screen.ColourDepth(); });
 
     // Opened by full path, so that a working directory that could not be
-    // changed still finds the dictionary beside the program.
-    Skip([&] { dictionary_.OpenIndex(engine::FileInDirectory(appPath, engine::kIndexFileName)); });
-    Skip([&] { dictionary_.OpenData(engine::FileInDirectory(appPath, engine::kDataFileName)); });
-    // The third file, the other verbs of shared forms, is optional.
-    Skip(
-        [&] { dictionary_.OpenOthers(engine::FileInDirectory(appPath, engine::kOthersFileName)); });
+    // changed still finds the dictionary beside the program. A file that
+    // fails shows as damage in the lookups.
+    Skip([&] { engine::OpenDictionary(dictionary_, appPath); });
 
     float t0 = 0;
     Skip([&] { s_.noticeWindow.Show(); });

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,17 +155,11 @@ TEST_P(DamagedDictionaryTest, NeverCrashesAndShowsWhatTheDamageAllows) {
 
     Dictionary dictionary;
     std::set<std::string> failed;
-    const auto open = [&](const std::string& name, void (Dictionary::*how)(const std::string&)) {
-        try {
-            (dictionary.*how)(dir.File(name));
-        } catch (const std::runtime_error& error) {
-            failed.insert(name);
-            EXPECT_NE(std::string(error.what()).find(dir.File(name)), std::string::npos)
-                << "the error does not name the file: " << error.what();
-        }
-    };
-    open("pldef", &Dictionary::OpenIndex);
-    open("lsfbase", &Dictionary::OpenData);
+    for (const OpenFailure& failure : OpenDictionary(dictionary, dir.path().string())) {
+        failed.emplace(failure.file);
+        EXPECT_NE(failure.message.find(dir.File(failure.file)), std::string::npos)
+            << "the error does not name the file: " << failure.message;
+    }
     EXPECT_EQ(failed, row.openFailures);
 
     for (const Lookup& lookup : row.lookups) {

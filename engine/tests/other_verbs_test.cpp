@@ -248,9 +248,7 @@ TEST(DamagedOthers, TheHealthySetNamesBothOthers) {
     TempDir dir;
     WriteHealthyDictionaryWithOthers(dir);
     Dictionary dictionary;
-    dictionary.OpenIndex(dir.File("pldef"));
-    dictionary.OpenData(dir.File("lsfbase"));
-    dictionary.OpenOthers(dir.File("ploutros"));
+    EXPECT_TRUE(OpenDictionary(dictionary, dir.path().string()).empty());
     EXPECT_EQ(LaidOutText(LayOutAnswer(AnswerLookup(dictionary, "ama"), 0)),
               "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nINDICATIVO\nPresente\namo "
               "amas ama\n");
@@ -282,6 +280,9 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
         EXPECT_NE(std::string(answer.damage->what()).find(row.problem), std::string::npos)
             << answer.damage->what();
     }
+    // Start-up opens the pair all the same and reports nothing.
+    Dictionary opened;
+    EXPECT_TRUE(OpenDictionary(opened, dir.path().string()).empty());
     // Words of one verb are untouched.
     ASSERT_NO_THROW(answer = AnswerLookup(dictionary, "beber"));
     EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)),
