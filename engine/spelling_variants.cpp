@@ -171,19 +171,34 @@ std::optional<Spelling> SpellingOf(std::string_view word, std::string_view form)
     return Align(lowerWord, 0, lowerForm, 0);
 }
 
-std::vector<std::string> SpellingsByRule(std::string_view form) {
+namespace {
+
+template <typename Wanted>
+std::vector<std::string> ChangedSpellings(std::string_view form, Wanted wanted) {
     std::vector<std::string> spellings;
     const auto letters = DecodeUtf8(form);
     if (!letters) return spellings;
     for (std::size_t i = 0; i < letters->size(); ++i)
         for (const LetterChange& change : kLetterChanges)
-            if (change.byRule && change.standard == (*letters)[i] &&
+            if (wanted(change) && change.standard == (*letters)[i] &&
                 Holds(change.context, *letters, i)) {
                 std::u32string other = *letters;
                 other[i] = change.other;
                 spellings.push_back(EncodeUtf8(other));
             }
     return spellings;
+}
+
+}  // namespace
+
+std::vector<std::string> SpellingsByRule(std::string_view form) {
+    return ChangedSpellings(form, [](const LetterChange& change) { return change.byRule; });
+}
+
+std::vector<std::string> LetterSpellings(std::string_view form) {
+    return ChangedSpellings(form, [](const LetterChange& change) {
+        return !change.byRule && !OnAnyVowel(change.context);
+    });
 }
 
 }  // namespace lusaflex::engine

@@ -126,7 +126,25 @@ class KeyCollector {
     std::vector<KeyKind> kinds_;
 };
 
+// A reviewed older spelling is of 1971 when the engine names it so (fêz).
+KeyKind ListedOldSpellingKind(const std::string& old, const Conjugated& entry) {
+    for (const auto& form : entry.realForms)
+        if (const auto spelling = engine::SpellingOf(old, form))
+            if (spelling->kind == engine::SpellingKind::Pre1971) return KeyKind::Pre1971;
+    return KeyKind::Pre1990;
+}
+
 }  // namespace
+
+void LoadWordEvidence(const std::string& dataDir, const std::string& oldList,
+                      const std::string& portugalList, WordEvidence& evidence) {
+    evidence.counts = LoadWordCounts(dataDir + "/frequency.txt");
+    evidence.oldWords = LoadWordList(oldList);
+    for (const auto& [word, count] : LoadWordCounts(dataDir + "/portugal.txt"))
+        evidence.portugalWords.Add(word);
+    for (const auto& word : LoadWordList(portugalList, PortugalWords::MayBePortugalSpelling))
+        evidence.portugalWords.Add(word);
+}
 
 DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs,
                                const WordEvidence& evidence) {
@@ -201,7 +219,11 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         for (const auto& old : Pre1990Spellings(entry.verb, evidence.oldWords))
             keys.Add(old, KeyKind::Pre1990);
         if (auto it = oldSpellings.find(entry.verb); it != oldSpellings.end())
-            for (const auto& old : it->second) keys.Add(old, KeyKind::Pre1990);
+            for (const auto& old : it->second) keys.Add(old, ListedOldSpellingKind(old, entry));
+        const auto isTodaysForm = [&](const std::string& word) { return owners.count(word) != 0; };
+        for (const auto& spelled :
+             PortugalSpellings(c, entry.realForms, evidence.portugalWords, isTodaysForm))
+            keys.Add(spelled, KeyKind::Portugal);
 
         auto kinds = keys.TakeKinds();
         for (const KeyKind kind : kinds) ++out.keysOfKind[static_cast<std::size_t>(kind)];

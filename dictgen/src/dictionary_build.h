@@ -24,8 +24,15 @@ struct BuildProblem {
 struct WordEvidence {
     WordCounts counts;                 // words of real prose, data/frequency.txt
     WordSet oldWords;                  // the word list in the spelling before 1990
+    PortugalWords portugalWords;       // European Portuguese: word list and prose
     std::set<std::string> prefixOnly;  // verbs only a prefix rule of the word list forms
 };
+
+// The word lists and counts beside the inventory: data/frequency.txt, the
+// list of the spelling before 1990, and Portugal's (a European Portuguese
+// word list and data/portugal.txt, words of European Portuguese text).
+void LoadWordEvidence(const std::string& dataDir, const std::string& oldList,
+                      const std::string& portugalList, WordEvidence& evidence);
 
 struct DictionaryEntries {
     std::vector<engine::PlainEntry> entries;     // most common verb first

@@ -27,8 +27,6 @@ std::u32string StressedStem(std::u32string stem) {
     return stem;
 }
 
-bool IsFrontVowel(char32_t c) { return c == U'e' || c == U'i' || c == U'é' || c == U'í'; }
-
 // The modern stem accent of -guar/-quar (averígue, enxágua) was not written.
 std::u32string WithoutAcutes(std::u32string word) {
     for (char32_t& c : word)
@@ -50,6 +48,10 @@ const char* KeyKindName(KeyKind kind) {
             return "sem acentos";
         case KeyKind::Pre1990:
             return "grafia anterior a 1990";
+        case KeyKind::Pre1971:
+            return "acento diferencial (1943-1971)";
+        case KeyKind::Portugal:
+            return "grafia de Portugal";
     }
     return "";
 }
@@ -105,35 +107,135 @@ std::vector<std::string> CliticStems(const Conjugation& c) {
 std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet& oldWords) {
     std::vector<std::string> keys;
     for (auto& spelling : engine::SpellingsByRule(form)) AddOnce(keys, std::move(spelling));
-
-    // Only forms with gu/qu or ei/oi have candidates to look up.
-    const bool mayChange =
-        form.find("gu") != std::string::npos || form.find("qu") != std::string::npos ||
-        form.find("ei") != std::string::npos || form.find("oi") != std::string::npos;
-    if (!mayChange) return keys;
-    const std::u32string word = ToU32(form);
-    auto attested = [&](const std::u32string& candidate) {
-        if (candidate == word) return;
-        std::string text = ToUtf8(candidate);
-        if (oldWords.count(text)) AddOnce(keys, std::move(text));
+    auto attested = [&](const std::string& candidate, const std::string& standard) {
+        if (candidate == form || !oldWords.count(candidate)) return;
+        const auto spelling = engine::SpellingOf(candidate, standard);
+        if (spelling && spelling->kind == engine::SpellingKind::Pre1990) AddOnce(keys, candidate);
     };
-    const std::u32string plainStem = WithoutAcutes(word);
-    if (form.find("gu") != std::string::npos || form.find("qu") != std::string::npos)
-        attested(plainStem);  // averiguo, where today's spelling has averíguo
-    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
-        const char32_t prev = word[i - 1];
-        if (word[i] == U'u' && (prev == U'g' || prev == U'q') && IsFrontVowel(word[i + 1])) {
-            for (const std::u32string& base : {word, plainStem})
-                for (const char32_t mark : {U'ü', U'ú'}) {
-                    std::u32string candidate = base;
-                    candidate[i] = mark;
-                    attested(candidate);
-                }
+    for (const auto& candidate : engine::LetterSpellings(form)) attested(candidate, form);
+    // -guar/-quar: today's stem accent (averíguo, enxágua) was not written, so
+    // the older spelling may also move or drop it (averigúe, averiguo).
+    if (form.find("gu") != std::string::npos || form.find("qu") != std::string::npos) {
+        const std::string plainStem = ToUtf8(WithoutAcutes(ToU32(form)));
+        if (plainStem != form) {
+            if (oldWords.count(plainStem)) AddOnce(keys, plainStem);
+            for (const auto& candidate : engine::LetterSpellings(plainStem))
+                attested(candidate, plainStem);
         }
-        if (word[i] == U'i' && (prev == U'e' || prev == U'o')) {
-            std::u32string candidate = word;
-            candidate[i - 1] = prev == U'e' ? U'é' : U'ó';
-            attested(candidate);
+    }
+    return keys;
+}
+
+bool PortugalWords::MayBePortugalSpelling(const std::string& word) {
+    return EndsWith(word, "ámos") || engine::SpellingKey(word) != engine::WithoutDiacritics(word);
+}
+
+void PortugalWords::Add(const std::string& word) {
+    if (!MayBePortugalSpelling(word) || !words_.insert(word).second) return;
+    const std::string key = engine::SpellingKey(word);
+    if (key != engine::WithoutDiacritics(word)) byKey_[key].push_back(word);
+}
+
+std::vector<std::string> PortugalWords::MuteConsonantSpellings(const std::string& standard) const {
+    std::vector<std::string> spellings;
+    const auto it = byKey_.find(engine::SpellingKey(standard));
+    if (it == byKey_.end()) return spellings;
+    for (const auto& word : it->second) {
+        const auto spelling = engine::SpellingOf(word, standard);
+        if (spelling && spelling->kind == engine::SpellingKind::Portugal &&
+            spelling->wordListMayAttest)
+            spellings.push_back(word);
+    }
+    return spellings;
+}
+
+namespace {
+
+struct Insertion {
+    std::size_t at;  // byte offset in the standard spelling
+    char consonant;
+};
+
+// The consonants `portugal` adds to `standard`; nothing unless they are its
+// only difference.
+std::vector<Insertion> Insertions(const std::string& portugal, const std::string& standard) {
+    std::vector<Insertion> added;
+    std::size_t j = 0;
+    for (const char letter : portugal) {
+        if (j < standard.size() && letter == standard[j])
+            ++j;
+        else if (letter == 'c' || letter == 'p')
+            added.push_back({j, letter});
+        else
+            return {};
+    }
+    if (j != standard.size()) return {};
+    return added;
+}
+
+}  // namespace
+
+std::vector<std::string> PortugalSpellings(
+    const Conjugation& c, const std::vector<std::string>& forms, const PortugalWords& words,
+    const std::function<bool(const std::string&)>& isTodaysForm) {
+    std::vector<std::string> keys;
+    std::vector<std::string> all = forms;
+    all.push_back(c.infinitive);
+
+    // The stem's consonants, from the first attested infinitive or participle.
+    std::string standard;
+    std::vector<Insertion> inserted;
+    std::vector<std::string> witnesses = {c.infinitive};
+    for (const auto& participle : c[Tense::Participle]) witnesses.push_back(participle);
+    for (const auto& witness : witnesses) {
+        for (const auto& word : words.MuteConsonantSpellings(witness)) {
+            if (isTodaysForm && isTodaysForm(word)) continue;
+            inserted = Insertions(word, witness);
+            if (!inserted.empty()) {
+                standard = witness;
+                break;
+            }
+        }
+        if (!inserted.empty()) break;
+    }
+    // form → its spelling with the stem's consonants, where it keeps the stem.
+    std::unordered_map<std::string, std::string> withConsonants;
+    if (!inserted.empty()) {
+        // The stem up to the letter after the last consonant.
+        const std::size_t shared = inserted.back().at + 1;
+        for (const auto& form : all) {
+            if (form.size() < shared || form.compare(0, shared, standard, 0, shared) != 0) continue;
+            std::string spelled;
+            std::size_t from = 0;
+            for (const Insertion& insertion : inserted) {
+                spelled += form.substr(from, insertion.at - from);
+                spelled += insertion.consonant;
+                from = insertion.at;
+            }
+            spelled += form.substr(from);
+            withConsonants[form] = spelled;
+            AddOnce(keys, spelled);
+        }
+    }
+
+    // The perfect's -ámos, where the list attests it for this verb.
+    const auto& perfect = c[Tense::Preterite];
+    if (perfect.size() > 3) {
+        const std::string& we = perfect[3];
+        for (const auto& candidate : engine::LetterSpellings(we)) {
+            const auto spelling = engine::SpellingOf(candidate, we);
+            if (!spelling || spelling->kind != engine::SpellingKind::Portugal ||
+                !words.Has(candidate))
+                continue;
+            AddOnce(keys, candidate);
+            // The same ending on the stem with its consonants (activámos).
+            if (auto it = withConsonants.find(we); it != withConsonants.end()) {
+                std::size_t k = 0;
+                while (k < we.size() && we[k] == candidate[k]) ++k;
+                const std::string& spelled = it->second;
+                AddOnce(keys,
+                        spelled.substr(0, spelled.size() - (we.size() - k)) + candidate.substr(k));
+            }
         }
     }
     return keys;

@@ -1,7 +1,9 @@
 #pragma once
 // Index keys beyond the forms a line shows: the spellings readers meet in
 // real text and that still mean one form of the verb.
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tense.h"
@@ -17,8 +19,10 @@ enum class KeyKind {
     CliticStem,            // fazê(-lo), amá(-lo), dir(-te-ei), sentemo(-nos), fê(-lo)
     Unaccented,            // sera, pudessemos: typed without diacritics
     Pre1990,               // vêem, agüentar, apóio, pára
+    Pre1971,               // fêz: the differential accent
+    Portugal,              // activa, seleccionado, amámos
 };
-inline constexpr std::size_t kKeyKindCount = 5;
+inline constexpr std::size_t kKeyKindCount = 7;
 const char* KeyKindName(KeyKind kind);
 
 // Feminine and plural of each participle variant in -o.
@@ -38,5 +42,31 @@ std::vector<std::string> CliticStems(const Conjugation& c);
 // (averigúe, argúi), and the open diphthongs éi/ói (apóio, estréia) where the
 // word list of that spelling attests them.
 std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet& oldWords);
+
+// Words of European Portuguese text, kept when they may be a Portugal spelling
+// of a verb form: a mute c or p before c, ç or t, or the perfect's -ámos.
+class PortugalWords {
+  public:
+    static bool MayBePortugalSpelling(const std::string& word);
+    void Add(const std::string& word);
+    bool Has(const std::string& word) const { return words_.count(word) != 0; }
+    // The kept words that spell the standard form with mute consonants alone.
+    std::vector<std::string> MuteConsonantSpellings(const std::string& standard) const;
+    std::size_t size() const { return words_.size(); }
+
+  private:
+    WordSet words_;
+    std::unordered_map<std::string, std::vector<std::string>> byKey_;
+};
+
+// Portugal's spellings of the verb's forms (the infinitive among them): the
+// mute c or p of its stem in every form that keeps the stem, once European
+// text writes the infinitive or a participle with it (activar, seleccionado);
+// and the perfect's -ámos where the list attests it for the verb (amámos),
+// with the stem's consonant too where the verb has one (activámos). A word
+// that is today's form of a verb (captar) is no witness of another (catar).
+std::vector<std::string> PortugalSpellings(
+    const Conjugation& c, const std::vector<std::string>& forms, const PortugalWords& words,
+    const std::function<bool(const std::string&)>& isTodaysForm = {});
 
 }  // namespace lusaflex::dictgen

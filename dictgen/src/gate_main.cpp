@@ -14,22 +14,21 @@
 
 int main(int argc, char** argv) {
     using namespace lusaflex::dictgen;
-    if (argc != 6 && argc != 7) {
+    if (argc != 7 && argc != 8) {
         std::cerr << "uso: lusaflex-dictgen-gate DIR_DADOS PT_BR.DIC PT_BR.AFF LISTA_PRE1990 "
-                     "RELATORIO [--avisar]\n";
+                     "LISTA_PORTUGAL RELATORIO [--avisar]\n";
         return 2;
     }
     const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], oldList = argv[4],
-                      reportPath = argv[5];
-    const bool warnOnly = argc == 7 && std::string(argv[6]) == "--avisar";
+                      portugalList = argv[5], reportPath = argv[6];
+    const bool warnOnly = argc == 8 && std::string(argv[7]) == "--avisar";
     auto start = std::chrono::steady_clock::now();
     try {
         Conjugator conjugator(LoadParadigms(dataDir));
         AllowList allow = LoadAllowList(dataDir + "/allow.txt");
         WordEvidence evidence;
         auto verbs = BuildInventory(dic, aff, LoadInventoryData(dataDir), &evidence.prefixOnly);
-        evidence.counts = LoadWordCounts(dataDir + "/frequency.txt");
-        evidence.oldWords = LoadWordList(oldList);
+        LoadWordEvidence(dataDir, oldList, portugalList, evidence);
         Hunspell hunspell(aff.c_str(), dic.c_str());
 
         std::map<std::string, bool> verdict;  // form → accepted by hunspell

@@ -12,7 +12,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "uso: lusaflex-dictgen DIR_DADOS PT_BR.DIC PT_BR.AFF LISTA_PRE1990 DIR_SAIDA\n"
+    std::cerr << "uso: lusaflex-dictgen DIR_DADOS PT_BR.DIC PT_BR.AFF LISTA_PRE1990 "
+                 "LISTA_PORTUGAL DIR_SAIDA\n"
                  "     lusaflex-dictgen --conjugar DIR_DADOS VERBO...\n"
                  "     lusaflex-dictgen --linhas DIR_DADOS PT_BR.DIC PT_BR.AFF\n";
     return 2;
@@ -53,17 +54,16 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 6) return Usage();
+    if (argc != 7) return Usage();
     const std::string dataDir = argv[1], dic = argv[2], aff = argv[3], oldList = argv[4],
-                      outDir = argv[5];
+                      portugalList = argv[5], outDir = argv[6];
     auto start = std::chrono::steady_clock::now();
     try {
         dictgen::Conjugator conjugator(dictgen::LoadParadigms(dataDir));
         dictgen::WordEvidence evidence;
         auto verbs = dictgen::BuildInventory(dic, aff, dictgen::LoadInventoryData(dataDir),
                                              &evidence.prefixOnly);
-        evidence.counts = dictgen::LoadWordCounts(dataDir + "/frequency.txt");
-        evidence.oldWords = dictgen::LoadWordList(oldList);
+        dictgen::LoadWordEvidence(dataDir, oldList, portugalList, evidence);
         auto built = dictgen::BuildEntries(conjugator, verbs, evidence);
         std::filesystem::create_directories(outDir);
         auto report = engine::WriteDictionary(built.entries, outDir);

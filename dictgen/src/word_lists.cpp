@@ -43,7 +43,7 @@ WordCounts LoadWordCounts(const std::string& path) {
     return counts;
 }
 
-WordSet LoadWordList(const std::string& path) {
+WordSet LoadWordList(const std::string& path, const std::function<bool(const std::string&)>& keep) {
     const std::string text = ReadWhole(path);
     if (!engine::DecodeUtf8(text)) throw std::runtime_error(path + ": não é UTF-8 válido");
     WordSet words;
@@ -51,7 +51,7 @@ WordSet LoadWordList(const std::string& path) {
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || engine::LowerCase(line) != line) continue;
+        if (line.empty() || engine::LowerCase(line) != line || (keep && !keep(line))) continue;
         words.insert(line);
     }
     return words;

@@ -3,6 +3,7 @@
 // Portuguese prose (data/frequency.txt) and a plain word list in the spelling
 // before the 1990 agreement (Debian's wbrazilian), read as sets of words.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,8 +18,9 @@ using WordSet = std::unordered_set<std::string>;
 WordCounts LoadWordCounts(const std::string& path);
 
 // One word per line, as /usr/share/dict lists are; capitalised entries (names)
-// are left out. Throws std::runtime_error naming the file when it cannot be
-// read or is not UTF-8.
-WordSet LoadWordList(const std::string& path);
+// are left out, and those `keep` refuses. Throws std::runtime_error naming the
+// file when it cannot be read or is not UTF-8.
+WordSet LoadWordList(const std::string& path,
+                     const std::function<bool(const std::string&)>& keep = {});
 
 }  // namespace lusaflex::dictgen

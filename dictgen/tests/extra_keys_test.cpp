@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plain_line.h"
 #include "test_data.h"
 
 namespace lusaflex::dictgen {
@@ -73,6 +74,44 @@ TEST(Pre1990Spellings, RulesAlwaysAndTheOldWordListForTheRest) {
              Case{"cantar", {}},
          })
         EXPECT_EQ(Pre1990Spellings(c.form, old), c.spellings) << c.form;
+}
+
+TEST(PortugalSpellings, TheStemsConsonantInEveryFormOnceEuropeanTextWritesTheVerbWithIt) {
+    PortugalWords words;
+    // European text: an infinitive, a participle, -ámos of two verbs, and
+    // nouns (acto, acta) whose c no form of atar ever had; cantar has nothing.
+    for (const char* word : {"activar", "seleccionado", "ativámos", "amámos", "acto", "acta",
+                             "actas", "cantar", "gato", "captar", "catámos", "captámos"})
+        words.Add(word);
+    EXPECT_FALSE(words.Has("cantar"));  // kept only when it may be a Portugal spelling
+    EXPECT_FALSE(words.Has("gato"));
+    struct Case {
+        const char* verb;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    };
+    for (const Case& c : {
+             Case{"ativar",
+                  {"activar", "activo", "activa", "activássemos", "activado", "activando",
+                   "ativámos", "activámos"},
+                  {"aptivar"}},
+             Case{"selecionar", {"seleccionar", "selecciono", "seleccionemos"}, {"selecionámos"}},
+             Case{"atar", {}, {"acto", "acta", "actas", "actar"}},
+             Case{"amar", {"amámos"}, {"amâmos"}},
+             Case{"cantar", {}, {"cantámos"}},
+             // captar is today's spelling of another verb, no older one of catar.
+             Case{"catar", {"catámos"}, {"captámos", "capto"}},
+         }) {
+        const Conjugation conjugation = TestConjugator().Conjugate(c.verb);
+        const auto isTodaysForm = [](const std::string& word) { return word == "captar"; };
+        const auto keys =
+            PortugalSpellings(conjugation, ConjugatedForms(conjugation), words, isTodaysForm);
+        for (const char* key : c.present) EXPECT_TRUE(Has(keys, key)) << c.verb << ": " << key;
+        for (const char* key : c.absent) EXPECT_FALSE(Has(keys, key)) << c.verb << ": " << key;
+        if (c.present.empty()) {
+            EXPECT_TRUE(keys.empty()) << c.verb;
+        }
+    }
 }
 
 }  // namespace

@@ -149,5 +149,17 @@ adéquo ADEQUAR
 dize DIZER
 imolar IMOLAR
 ziguezagueia ZIGUEZAGUEAR
+# Portugal: the mute c or p before the agreement, the perfect's -ámos
+activa ATIVAR
+efectuar EFETUAR
+efectuássemos EFETUAR
+seleccionado SELECIONAR
+actualizar ATUALIZAR
+inspeccionar INSPECIONAR
+adoptar ADOTAR
+amámos AMAR
+cantámos CANTAR
+activámos ATIVAR
+acto -
 TABLE
 exit $failed

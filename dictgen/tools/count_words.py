@@ -13,6 +13,16 @@ forms. Sources, all Brazilian Portuguese text of the packages named:
 usage: count_words.py ROOT... > frequency.txt
 Each ROOT is a directory where those packages are installed or unpacked
 (dpkg-deb -x); "/" for an ordinary system.
+
+With --portugal it counts European Portuguese text instead and writes
+dictgen/data/portugal.txt: the pt (not pt_BR) catalogues under /usr/share/locale
+(the build machine's, and freeciv-data's), gnome-user-docs (pt) and the
+headwords of the FreeDict dictionaries dict-freedict-por-eng and -por-deu and
+the translations of -eng-por, -deu-por, -fra-por, -ita-por and -spa-por. Much of it is written before the
+2009 adoption of the agreement in Portugal, which is what the file is for:
+only words that may be a Portugal spelling of a verb form are kept (a c or p
+before c, ç or t; the perfect's -ámos), each seen once or more.
+usage: count_words.py --portugal ROOT... > portugal.txt
 """
 import collections
 import gettext
@@ -77,11 +87,55 @@ SOURCES = [
 ]
 
 
+def headwords_text(path):
+    """The headwords of a dictd index: the Portuguese side of a por-* dictionary."""
+    return "\n".join(line.split("\t")[0] for line in open(path, encoding="utf-8", errors="replace"))
+
+
+B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def b64_number(text):
+    number = 0
+    for digit in text:
+        number = number * 64 + B64.index(digit)
+    return number
+
+
+def definitions_text(path):
+    """The translation line under each headword of a dictd dictionary: the
+    Portuguese side of a *-por dictionary (the notes below it are in the
+    other language)."""
+    data = gzip.open(path[: -len(".index")] + ".dict.dz").read()
+    texts = []
+    for line in open(path, encoding="utf-8", errors="replace"):
+        fields = line.rstrip("\n").split("\t")
+        if len(fields) < 3 or fields[0].startswith("00database"):
+            continue
+        start, length = b64_number(fields[1]), b64_number(fields[2])
+        entry = data[start:start + length].decode("utf-8", "replace")
+        lines = entry.split("\n")
+        texts.append(lines[1] if len(lines) > 1 else "")
+    return "\n".join(texts)
+
+
+PORTUGAL_SOURCES = [
+    (catalogue_text, "usr/share/locale/pt/LC_MESSAGES/*.mo"),
+    (mallard_text, "usr/share/help/pt/**/*.page"),
+    (headwords_text, "usr/share/dictd/freedict-por-*.index"),
+    (definitions_text, "usr/share/dictd/freedict-*-por.index"),
+]
+PORTUGAL_SPELLING = re.compile(r"[cp][cçt]|ámos$")
+
+
 def main(roots):
+    portugal = roots[:1] == ["--portugal"]
+    roots = roots[1:] if portugal else roots
+    sources, least = (PORTUGAL_SOURCES, 1) if portugal else (SOURCES, MIN_COUNT)
     counts = collections.Counter()
     seen = set()
-    for root in roots:
-        for reader, pattern in SOURCES:
+    for root in roots or ["/"]:
+        for reader, pattern in sources:
             for path in sorted(glob.glob(os.path.join(root, pattern), recursive=True)):
                 real = os.path.realpath(path)
                 if real in seen:
@@ -89,12 +143,19 @@ def main(roots):
                 seen.add(real)
                 counts.update(w.lower() for w in WORD.findall(reader(path)))
     total = sum(counts.values())
-    print(f"# {total} palavras de {len(seen)} arquivos; só as que aparecem {MIN_COUNT} vezes ou mais."
-          " Refazer: dictgen/tools/count_words.py")
+    if portugal:
+        counts = collections.Counter(
+            {w: n for w, n in counts.items() if PORTUGAL_SPELLING.search(w)})
+        print(f"# {total} palavras de {len(seen)} arquivos de português europeu; só as que podem"
+              " ser grafia de Portugal (c ou p antes de c, ç, t; -ámos)."
+              " Refazer: dictgen/tools/count_words.py --portugal")
+    else:
+        print(f"# {total} palavras de {len(seen)} arquivos; só as que aparecem {least} vezes ou"
+              " mais. Refazer: dictgen/tools/count_words.py")
     for word, count in sorted(counts.items(), key=lambda item: (-item[1], item[0])):
-        if count >= MIN_COUNT:
+        if count >= least:
             print(f"{word} {count}")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:] or ["/"])
+    main(sys.argv[1:])

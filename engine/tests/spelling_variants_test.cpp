@@ -78,6 +78,15 @@ TEST(SpellingsByRule, OnlyTheEndingsEveryWordOfThatShapeHad) {
         EXPECT_TRUE(SpellingsByRule(form).empty()) << form;
 }
 
+TEST(LetterSpellings, OneLetterAtATimeWhereAWordListMayAttestIt) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(LetterSpellings("aguentamos"), (List{"agüentamos", "agúentamos", "aguentámos"}));
+    EXPECT_EQ(LetterSpellings("apoio"), (List{"apóio"}));
+    EXPECT_EQ(LetterSpellings("estreia"), (List{"estréia"}));
+    for (const char* form : {"veem", "para", "fez", "ativa", "cantar"})
+        EXPECT_TRUE(LetterSpellings(form).empty()) << form;
+}
+
 TEST(SpellingKey, ReducesLettersAndMuteConsonantsOnly) {
     EXPECT_EQ(SpellingKey("Direcção"), "direcao");
     EXPECT_EQ(SpellingKey("óptimo"), "otimo");
