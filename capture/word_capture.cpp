@@ -10,15 +10,19 @@ namespace lusaflex::capture {
 namespace {
 
 using platform::Attempt;
-using platform::Held;
-using platform::Key;
-using platform::Pressed;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
-bool IsCaptureGesture(const platform::InputPress& press) {
-    return press.held == (Held::Control | Held::RightButton) &&
-           (press.pressed == Pressed::RightButton || press.pressed == Pressed::Key);
+std::string FirstWord(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    std::size_t end = start;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    return std::string(text.substr(start, end - start));
 }
 
 WordCapture::WordCapture(const platform::MainWindowControls& controls,
@@ -26,84 +30,49 @@ WordCapture::WordCapture(const platform::MainWindowControls& controls,
                          std::function<void()> lookUpVerb)
     : controls_(controls), services_(services), state_(state), lookUpVerb_(std::move(lookUpVerb)) {}
 
-void WordCapture::OnInputHookPress(const platform::InputPress& press) {
-    if (!IsCaptureGesture(press)) {
-        captureBusy = false;
-        return;
-    }
+void WordCapture::OnNonCapturePress() { captureBusy = false; }
+
+void WordCapture::OnCaptureRequested(platform::WordSource& source) {
     try {
-        RunSequence();
+        RunCapture(source);
     } catch (const std::exception&) {
-        // A key this sequence pressed would stay down for every other program.
-        ReleaseHeldKeys();
-        // The gesture stays off until the user switches it on again.
-        Attempt([&] { controls_.inputHook.StopHook(); });
+        // The trigger stays off until the user switches it on again.
+        Attempt([&] { controls_.captureTrigger.Stop(); });
         Attempt([&] { services_.dialogs.Beep(); });
     }
 }
 
-void WordCapture::RunSequence() {
-    held_.clear();
-    controls_.inputHook.TakeEvent();
+void WordCapture::RunCapture(platform::WordSource& source) {
     captureBusy = true;
 
     // A terminal selects with the mouse only, and CTRL+C there interrupts the
-    // running program: send it nothing at all.
-    if (IsTerminalWindowClass(services_.windowManager.WindowClassUnderPointer())) {
+    // running program: a source that types sends it nothing at all.
+    if (source.TypesIntoApplication() &&
+        IsTerminalWindowClass(services_.windowManager.WindowClassUnderPointer())) {
         captureBusy = false;
         services_.dialogs.Beep();
         return;
     }
 
-    KeyUp(Key::Control);  // the user still holds it
-    services_.input.ClickLeftButton();
-    KeyDown(Key::Control);
-    PressKey(Key::Left);
-    KeyDown(Key::Shift);
-    PressKey(Key::Right);
-    KeyUp(Key::Shift);
-
-    services_.clipboard.Clear();
-
-    KeyDown(Key::Control);
-    PressKey(Key::CopyLetter);
-    KeyUp(Key::Control);
-
+    source.BeginFetch();
     RestoreMainWindow(controls_, services_.windowManager);
     captureBusy = false;
     state_.capturePending = true;
-}
-
-void WordCapture::KeyDown(Key key) {
-    services_.input.KeyDown(key);
-    std::erase(held_, key);
-    held_.push_back(key);
-}
-
-void WordCapture::KeyUp(Key key) {
-    services_.input.KeyUp(key);
-    std::erase(held_, key);
-}
-
-void WordCapture::PressKey(Key key) {
-    KeyDown(key);
-    KeyUp(key);
-}
-
-void WordCapture::ReleaseHeldKeys() {
-    while (!held_.empty()) {
-        const Key key = held_.back();
-        held_.pop_back();
-        Attempt([&] { services_.input.KeyUp(key); });
-    }
+    pendingSource_ = &source;
 }
 
 void WordCapture::OnCaptureTimer() {
     if (captureBusy) return;
-    if (!state_.capturePending) return;
+    if (!state_.capturePending || pendingSource_ == nullptr) return;
+    platform::WordSource& source = *pendingSource_;
     bool empty = true;
-    if (!Attempt([&] { empty = services_.clipboard.GetText().empty(); }) || empty) return;
-    Attempt([&] { state_.CapturedText = services_.clipboard.GetText(); });
+    if (!Attempt([&] { empty = source.Text().empty(); }) || empty) return;
+    Attempt([&] {
+        // A copy made by selecting one word goes in as copied; a selection
+        // may be a whole paragraph, of which the first word is meant.
+        std::string text = source.Text();
+        state_.CapturedText = source.TypesIntoApplication() ? std::move(text) : FirstWord(text);
+    });
     Attempt([&] { controls_.searchEntry.SetText(state_.CapturedText); });
     state_.capturePending = false;
     Attempt(lookUpVerb_);
@@ -114,10 +83,10 @@ void WordCapture::OnCaptureToggle(std::int16_t) {
     const std::int16_t answer =
         services_.dialogs.MsgBox(kHookPrompt, platform::vbYesNo, kHookPromptTitle);
     if (answer == platform::vbYes) {
-        controls_.inputHook.StopHook();
-        controls_.inputHook.StartHook();
+        controls_.captureTrigger.Stop();
+        controls_.captureTrigger.Start();
     } else if (answer == platform::vbNo) {
-        controls_.inputHook.StopHook();
+        controls_.captureTrigger.Stop();
     }
 }
 

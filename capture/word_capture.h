@@ -1,11 +1,11 @@
 #pragma once
-// The capture gesture: CTRL + right click on a word anywhere selects and copies
-// it through synthetic input; the timer's pick-up then looks it up. Also the
-// on/off prompt of the input hook.
+// A requested capture: the trigger asks, the word source fetches the word the
+// user points at, the main window comes back, and the timer's pick-up looks
+// the word up once it is there. Also the capture's on/off prompt.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "capture/capture_state.h"
 #include "platform/platform.h"
@@ -19,9 +19,9 @@ inline constexpr std::string_view kHookPrompt =
     "Certas configurações e anti-virus não permitem atalho.\r\n"
     "[SIM]-ativa  [NÃO]-desativa";
 
-// A press of the right button (or a key) with CTRL and that button held,
-// and no other button or SHIFT.
-bool IsCaptureGesture(const platform::InputPress& press);
+// The first word of a selection: the text up to the first blank or line
+// break after any leading ones; the whole text when it has none.
+std::string FirstWord(std::string_view text);
 
 class WordCapture {
   public:
@@ -29,29 +29,27 @@ class WordCapture {
     WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
                 CaptureState& state, std::function<void()> lookUpVerb);
 
-    void OnInputHookPress(const platform::InputPress& press);
-    // Every 200 ms: takes a captured word off the clipboard once it is there.
+    // The trigger asks for the word source's word. The source outlives the program's handlers.
+    void OnCaptureRequested(platform::WordSource& source);
+    // The trigger heard input that asks for no capture.
+    void OnNonCapturePress();
+    // Every 200 ms: takes a captured word from its source once it is there.
     void OnCaptureTimer();
-    // The "Teclas de Atalho" prompt: Yes starts the hook afresh, No stops it.
+    // The "Teclas de Atalho" prompt: Yes starts the trigger afresh, No stops it.
     void OnCaptureToggle(std::int16_t index);
 
-    // While a capture sequence runs; stays set after a failed one.
+    // While a capture runs; stays set after a failed one.
     bool captureBusy = false;
 
   private:
-    void RunSequence();
-    void KeyDown(platform::Key key);
-    void KeyUp(platform::Key key);
-    void PressKey(platform::Key key);
-    void ReleaseHeldKeys();
+    void RunCapture(platform::WordSource& source);
 
     platform::MainWindowControls controls_;
     platform::Services services_;
     CaptureState& state_;
     std::function<void()> lookUpVerb_;
-
-    // Keys this sequence has pressed and not yet released, in press order.
-    std::vector<platform::Key> held_;
+    // The source of the capture that waits for its word.
+    platform::WordSource* pendingSource_ = nullptr;
 };
 
 }  // namespace lusaflex::capture

@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard. Both calls throw PlatformError when the clipboard cannot be opened.
+// The system clipboard, and the primary selection where the desktop has one.
+// The calls that touch the system throw PlatformError when it cannot be opened.
 #include <string>
 
 namespace lusaflex::platform {
@@ -14,6 +15,12 @@ class Clipboard {
     virtual void Clear() = 0;
     // The text on the clipboard (UTF-8); empty when it holds no text.
     virtual std::string GetText() = 0;
+    // True where the desktop keeps a primary selection: what the user last
+    // selected, without copying it.
+    virtual bool HasSelection() const = 0;
+    // The primary selection's text (UTF-8); empty when nothing is selected,
+    // the selection holds no text or the desktop has none.
+    virtual std::string GetSelectionText() = 0;
 };
 
 }  // namespace lusaflex::platform

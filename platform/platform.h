@@ -2,19 +2,19 @@
 // Everything a back end hands the core: the main window's controls and the
 // services of the system, as references to its own implementations.
 #include "platform/application.h"
+#include "platform/capture_trigger.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "platform/input_hook.h"
 #include "platform/launcher.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "platform/scroll_bar.h"
-#include "platform/synthetic_input.h"
 #include "platform/text_box.h"
 #include "platform/tray_icon.h"
 #include "platform/window_manager.h"
+#include "platform/word_source.h"
 
 namespace lusaflex::platform {
 
@@ -27,7 +27,7 @@ struct MainWindowControls {
     PictureBox& hideButton;    // hide button
     TextBox& searchEntry;
     ScrollBar& scrollBar;
-    InputHook& inputHook;
+    CaptureTrigger& captureTrigger;  // how the user asks for a capture
     TrayIcon& trayIcon;
 };
 
@@ -39,7 +39,6 @@ struct Services {
     Screen& screen;
     Dialogs& dialogs;
     Launcher& launcher;
-    SyntheticInput& input;
     WindowManager& windowManager;
 };
 

@@ -177,9 +177,13 @@ void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t
     });
 }
 
-void EventDispatcher::InputMessage(const platform::InputPress& press) {
-    Run(Origin::Outside, "OnInputHookPress",
-        [&](MainWindowEvents& f) { f.OnInputHookPress(press); });
+void EventDispatcher::CaptureRequested(platform::WordSource& source) {
+    Run(Origin::Outside, "OnCaptureRequested",
+        [&](MainWindowEvents& f) { f.OnCaptureRequested(source); });
+}
+
+void EventDispatcher::NonCapturePress() {
+    Run(Origin::Outside, "OnNonCapturePress", [](MainWindowEvents& f) { f.OnNonCapturePress(); });
 }
 
 void EventDispatcher::TrayActivate() {

@@ -67,7 +67,10 @@ class EventDispatcher {
     void Tick();
     // A chosen menu item, by designer name, with its index when it has one.
     void MenuItem(std::string_view item, std::optional<std::int16_t> index);
-    void InputMessage(const platform::InputPress& press);
+    // The capture's trigger: a capture of source's word asked for, or input
+    // that asks for none.
+    void CaptureRequested(platform::WordSource& source);
+    void NonCapturePress();
     void TrayActivate();
     void TrayMenu();
 

@@ -77,7 +77,7 @@ void MainWindow::OnLoad() {
         return;
     }
 
-    Skip([&] { c_.inputHook.StopHook(); });
+    Skip([&] { c_.captureTrigger.Stop(); });
     Skip([&] { state_.shade.colourDepth = s_.screen.ColourDepth(); });
 
     // Opened by full path, so that a working directory that could not be
@@ -182,18 +182,18 @@ void MainWindow::OnResize() {
 
 void MainWindow::OnCloseRequest(std::int16_t& cancel, std::int16_t) {
     // Never refused; each release is tried even when the other one fails.
-    Skip([&] { c_.inputHook.StopHook(); });
+    Skip([&] { c_.captureTrigger.Stop(); });
     Skip([&] { c_.trayIcon.RemoveTrayIcon(); });
     cancel = 0;
 }
 
 void MainWindow::OnTerminate() {
-    Skip([&] { c_.inputHook.StopHook(); });
+    Skip([&] { c_.captureTrigger.Stop(); });
 }
 
 void MainWindow::OnQuitClicked(std::int16_t) {
     // The program must end even when a release fails.
-    Skip([&] { c_.inputHook.StopHook(); });
+    Skip([&] { c_.captureTrigger.Stop(); });
     Skip([&] { c_.trayIcon.RemoveTrayIcon(); });
     Skip([&] { s_.app.End(); });
 }
@@ -307,9 +307,11 @@ void MainWindow::OnScrollBarScroll() { ScrollPane(); }
 
 void MainWindow::OnCaptureTimer() { capture_.OnCaptureTimer(); }
 
-void MainWindow::OnInputHookPress(const platform::InputPress& press) {
-    capture_.OnInputHookPress(press);
+void MainWindow::OnCaptureRequested(platform::WordSource& source) {
+    capture_.OnCaptureRequested(source);
 }
+
+void MainWindow::OnNonCapturePress() { capture_.OnNonCapturePress(); }
 
 void MainWindow::OnTrayIconActivated() {
     Abandoning([&] { capture::OnTrayIconActivated(c_, s_.windowManager); });

@@ -51,7 +51,8 @@ class MainWindow final : public ui::MainWindowEvents {
     void OnScrollBarScroll() override;
     void OnCaptureTimer() override;
 
-    void OnInputHookPress(const platform::InputPress& press) override;
+    void OnCaptureRequested(platform::WordSource& source) override;
+    void OnNonCapturePress() override;
     void OnTrayIconActivated() override;
     void OnTrayIconMenu() override;
 

@@ -3,8 +3,8 @@
 // calls, on its one UI thread, once per event and in order.
 #include <cstdint>
 
-#include "platform/input_hook.h"
 #include "platform/units.h"
+#include "platform/word_source.h"
 
 namespace lusaflex::ui {
 
@@ -44,7 +44,10 @@ class MainWindowEvents {
     virtual void OnScrollBarScroll() = 0;
     virtual void OnCaptureTimer() = 0;
 
-    virtual void OnInputHookPress(const platform::InputPress& press) = 0;
+    // The capture's trigger asks for a capture of source's word.
+    virtual void OnCaptureRequested(platform::WordSource& source) = 0;
+    // The capture's trigger heard input that asks for no capture.
+    virtual void OnNonCapturePress() = 0;
     virtual void OnTrayIconActivated() = 0;
     virtual void OnTrayIconMenu() = 0;
 

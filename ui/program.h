@@ -29,8 +29,9 @@
 //   OnScrollBarScroll      repeatedly while the thumb is dragged.
 //   OnCaptureTimer         every 200 ms from MainWindow's creation to the end,
 //                        whether MainWindow is shown or hidden.
-//   OnInputHookPress  each press the input hook reports while started,
-//                        with what was pressed and what is held.
+//   OnCaptureRequested   each capture the capture trigger asks for while
+//                        started, naming the source of its word.
+//   OnNonCapturePress    input the trigger heard that asks for no capture.
 //   OnTrayIconActivated  the tray icon's activation (left click).
 //   OnTrayIconMenu      the tray icon's menu request (right click).
 //   On<Item>Clicked      a chosen menu item, from inside Form::PopupMenu,

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/failure.h"
+#include "platform/gesture/gesture_trigger.h"
+#include "platform/gesture/select_and_copy.h"
 #include "platform/qt_x11/application_qt.h"
 #include "platform/qt_x11/clipboard_qt.h"
 #include "platform/qt_x11/clock_qt.h"
@@ -72,9 +74,10 @@ int main(int argc, char** argv) {
     qt_x11::NoticeWindowQt notice(lusaflex::ui::NoticeWindowLayout());
     qt_x11::TrayIconQt tray(icon);
 
-    std::unique_ptr<qt_x11::MainWindowWiring> wiring;
-    qt_x11::InputHookX11 hook(*x11, [&wiring](const lusaflex::platform::InputPress& press) {
-        if (wiring) wiring->InputMessage(press);
+    namespace gesture = lusaflex::platform::gesture;
+    std::unique_ptr<gesture::GestureTrigger> trigger;
+    qt_x11::InputHookX11 hook(*x11, [&trigger](const lusaflex::platform::InputPress& press) {
+        if (trigger) trigger->OnPress(press);
     });
     qt_x11::SyntheticInputX11 input(*x11, &hook);
     window.SetPresenter(
@@ -85,6 +88,15 @@ int main(int argc, char** argv) {
     qt_x11::ScreenQt screen;
     qt_x11::DialogsQt dialogs;
     qt_x11::LauncherQt launcher(programDir.absolutePath(), QCoreApplication::applicationFilePath());
+    gesture::SelectAndCopy selectAndCopy(input, clipboard);
+    trigger = std::make_unique<gesture::GestureTrigger>(
+        hook, selectAndCopy,
+        gesture::GestureTrigger::Reports{
+            .captureRequested =
+                [&dispatcher](lusaflex::platform::WordSource& source) {
+                    dispatcher.CaptureRequested(source);
+                },
+            .nonCapturePress = [&dispatcher] { dispatcher.NonCapturePress(); }});
 
     const MainWindowControls controls{window,
                                       window.Picture("titleStrip"),
@@ -94,13 +106,13 @@ int main(int argc, char** argv) {
                                       window.Picture("hideButton"),
                                       window.Text("searchEntry"),
                                       window.VScroll("scrollBar"),
-                                      hook,
+                                      *trigger,
                                       tray};
-    const Services services{notice,  application, clipboard, clock,        screen,
-                            dialogs, launcher,    input,     windowManager};
+    const Services services{notice, application, clipboard, clock,
+                            screen, dialogs,     launcher,  windowManager};
     lusaflex::ui::Program program(controls, services);
     dispatcher.Attach(&program.events());
-    wiring = std::make_unique<qt_x11::MainWindowWiring>(window, tray, dispatcher);
+    const qt_x11::MainWindowWiring wiring(window, tray, dispatcher);
     const qt_x11::TerminationSignals termination([&dispatcher](int number) {
         using lusaflex::ui::CloseReason;
         dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);

@@ -5,6 +5,8 @@
 
 #include <objbase.h>
 
+#include "platform/gesture/gesture_trigger.h"
+#include "platform/gesture/select_and_copy.h"
 #include "platform/win32/input_hook_win32.h"
 #include "platform/win32/input_playback.h"
 #include "platform/win32/launcher_win32.h"
@@ -47,6 +49,12 @@ int Run() {
     win32::User32Calls user32;
     win32::SyntheticInputWin32 input(user32, playback);
     win32::WindowManagerWin32 windowManager(user32, playback);
+    platform::gesture::SelectAndCopy selectAndCopy(input, clipboard);
+    platform::gesture::GestureTrigger gesture(
+        hook, selectAndCopy,
+        {.captureRequested =
+             [&](platform::WordSource& source) { dispatcher.CaptureRequested(source); },
+         .nonCapturePress = [&] { dispatcher.NonCapturePress(); }});
 
     const platform::MainWindowControls controls{
         mainWindow,
@@ -57,14 +65,14 @@ int Run() {
         mainWindow.Picture("hideButton"),
         mainWindow.searchEntry(),
         mainWindow.scrollBar(),
-        hook,
+        gesture,
         tray,
     };
-    const platform::Services services{noticeWindow, app,      clipboard, clock,        screen,
-                                      dialogs,      launcher, input,     windowManager};
+    const platform::Services services{noticeWindow, app,     clipboard, clock,
+                                      screen,       dialogs, launcher,  windowManager};
     ui::Program program(controls, services);
 
-    hook.onPress = [&](const platform::InputPress& press) { dispatcher.InputMessage(press); };
+    hook.onPress = [&](const platform::InputPress& press) { gesture.OnPress(press); };
     hook.onInjected = [&] { playback.Seen(); };
     tray.onActivate = [&] { dispatcher.TrayActivate(); };
     tray.onMenu = [&] { dispatcher.TrayMenu(); };

@@ -11,7 +11,7 @@ class CaptureTest : public ::testing::Test {
   protected:
     CaptureTest() {
         desktop.form.visible = true;
-        desktop.inputHook.running = true;
+        desktop.captureTrigger.running = true;
     }
 
     // The calls since the last ClearLog, in order.
@@ -19,6 +19,8 @@ class CaptureTest : public ::testing::Test {
     void ClearLog() { desktop.log.Clear(); }
 
     platform::fake::FakeDesktop desktop;
+    // A source that reads what the user selected: it types nothing.
+    platform::fake::FakeWordSource selection{desktop.log, false};
     CaptureState state;
     WordCapture capture{desktop.controls(), desktop.services(), state, [this] {
                             desktop.log.Add("LookUpVerb(" + desktop.searchEntry.Text() + ")");

@@ -1,6 +1,7 @@
-// The timer's pick-up of a captured word from the clipboard.
+// The timer's pick-up of a requested capture's word from its source.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capture_fixture.h"
@@ -16,49 +17,53 @@ struct TickCase {
     int expectedLookups;
 };
 
-void Pending(CaptureState& s) { s.capturePending = true; }
+// A capture of the desktop's word source, asked for and waiting.
+void Pending(platform::fake::FakeDesktop& d, WordCapture& w) {
+    w.OnCaptureRequested(d.wordSource);
+    d.log.Clear();
+}
 
 const TickCase kTicks[] = {
-    {"nothing waits", [](auto& d, auto&, auto&) { d.clipboard.text = "fazer"; }, "antes", 0, 0},
+    {"nothing waits", [](auto& d, auto&, auto&) { d.wordSource.text = "fazer"; }, "antes", 0, 0},
     {"a sequence is running",
-     [](auto& d, auto& s, auto& w) {
-         Pending(s);
+     [](auto& d, auto&, auto& w) {
+         Pending(d, w);
          w.captureBusy = true;
-         d.clipboard.text = "fazer";
+         d.wordSource.text = "fazer";
      },
      "antes", 1, 0},
-    {"the copy has not arrived yet", [](auto&, auto& s, auto&) { Pending(s); }, "antes", 1, 0},
+    {"the copy has not arrived yet", [](auto& d, auto&, auto& w) { Pending(d, w); }, "antes", 1, 0},
     {"a word with the blank the selection takes along",
-     [](auto& d, auto& s, auto&) {
-         Pending(s);
-         d.clipboard.text = "fizemos ";
+     [](auto& d, auto&, auto& w) {
+         Pending(d, w);
+         d.wordSource.text = "fizemos ";
      },
      "fizemos ", 0, 1},
     {"several words and line breaks, unchanged",
-     [](auto& d, auto& s, auto&) {
-         Pending(s);
-         d.clipboard.text = "Casa  azul\r\ne verde\n";
+     [](auto& d, auto&, auto& w) {
+         Pending(d, w);
+         d.wordSource.text = "Casa  azul\r\ne verde\n";
      },
      "Casa  azul\r\ne verde\n", 0, 1},
-    {"the clipboard cannot be opened",
-     [](auto& d, auto& s, auto&) {
-         Pending(s);
-         d.clipboard.text = "fazer";
-         d.clipboard.FailOn("GetText");
+    {"the source cannot be read",
+     [](auto& d, auto&, auto& w) {
+         Pending(d, w);
+         d.wordSource.text = "fazer";
+         d.wordSource.FailOn("Text");
      },
      "antes", 1, 0},
     {"the second read fails: the last captured text is used",
-     [](auto& d, auto& s, auto&) {
-         Pending(s);
+     [](auto& d, auto& s, auto& w) {
+         Pending(d, w);
          s.CapturedText = "anterior";
-         d.clipboard.text = "fazer";
-         d.clipboard.FailOn("GetText", 1, 1);
+         d.wordSource.text = "fazer";
+         d.wordSource.FailOn("Text", 1, 1);
      },
      "anterior", 0, 1},
     {"the entry refuses the text: the lookup still runs",
-     [](auto& d, auto& s, auto&) {
-         Pending(s);
-         d.clipboard.text = "fazer";
+     [](auto& d, auto&, auto& w) {
+         Pending(d, w);
+         d.wordSource.text = "fazer";
          d.searchEntry.FailOn("Text=fazer");
      },
      "antes", 0, 1},
@@ -93,43 +98,36 @@ TEST(PickUp, IdleTicksDoNotTouchTheClipboard) {
     platform::fake::FakeDesktop d;
     CaptureState s;
     WordCapture w(d.controls(), d.services(), s, [] {});
-    d.clipboard.text = "fazer";
+    d.wordSource.text = "fazer";
     for (int i = 0; i < 5; ++i) w.OnCaptureTimer();
     EXPECT_EQ(d.log.calls(), std::vector<std::string>{});
 }
 
-TEST_F(CaptureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
-    capture.OnInputHookPress(platform::fake::kCaptureGesture);
-    capture.OnCaptureTimer();
-    capture.OnCaptureTimer();
-    EXPECT_TRUE(state.capturePending) << "still waiting, with no time limit";
-
-    desktop.clipboard.text = "cantava ";  // the application copies at last
-    ClearLog();
-    capture.OnCaptureTimer();
-    const std::vector<std::string> expected = {"Clipboard.GetText", "Clipboard.GetText",
-                                               "searchEntry.Text=cantava ", "LookUpVerb(cantava )"};
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(state.CapturedText, "cantava ");
-    EXPECT_EQ(desktop.clipboard.text, "cantava ") << "the clipboard is not emptied afterwards";
-
-    ClearLog();
-    capture.OnCaptureTimer();
-    EXPECT_TRUE(calls().empty()) << "one pick-up per capture";
-}
-
-TEST_F(CaptureTest, AfterAFailedSequenceThePickUpStaysIdleUntilTheNextReport) {
-    state.capturePending = true;
-    desktop.clipboard.FailOn("Clear", 1);
-    capture.OnInputHookPress(platform::fake::kCaptureGesture);
-    desktop.clipboard.text = "fazer";
-    capture.OnCaptureTimer();
-    EXPECT_EQ(desktop.searchEntry.Text(), "") << "busy after the failure";
-
-    // Any later report resets the busy flag; a non-gesture one is enough.
-    capture.OnInputHookPress({platform::Pressed::RightButton, platform::Held::RightButton});
-    capture.OnCaptureTimer();
-    EXPECT_EQ(desktop.searchEntry.Text(), "fazer");
+// A selection goes in as its first word; the lookup does the rest (case,
+// outer punctuation, 21 characters, one-character words).
+TEST_F(CaptureTest, ASelectionGoesInAsItsFirstWord) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"fizemos", "fizemos"},
+        {"fizemos tudo o que pudemos", "fizemos"},
+        {"  \t\r\n  cantava\nontem", "cantava"},
+        {"«Fazê-lo!», disse ela", "«Fazê-lo!»,"},
+        {"d'água corrente", "d'água"},
+        {"inconstitucionalissimamente dito", "inconstitucionalissimamente"},
+        {"a casa", "a"},
+        {"   \r\n\t", ""},  // the entry emptied, which the lookup ignores
+        {std::string("fa\0zer de novo", 14), std::string("fa\0zer", 6)},
+    };
+    for (const auto& [selected, word] : rows) {
+        SCOPED_TRACE(selected);
+        capture.OnCaptureRequested(selection);
+        selection.text = selected;
+        ClearLog();
+        capture.OnCaptureTimer();
+        EXPECT_EQ(desktop.searchEntry.Text(), word);
+        EXPECT_EQ(state.CapturedText, word);
+        EXPECT_FALSE(state.capturePending);
+        EXPECT_EQ(calls().back(), "LookUpVerb(" + word + ")");
+    }
 }
 
 }  // namespace

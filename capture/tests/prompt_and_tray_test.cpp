@@ -11,15 +11,15 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
+TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSwitchesTheTrigger) {
     struct Row {
         std::int16_t answer;
         Calls hookCalls;
         bool running;
     };
     const Row rows[] = {
-        {platform::vbYes, {"inputHook.StopHook", "inputHook.StartHook"}, true},
-        {platform::vbNo, {"inputHook.StopHook"}, false},
+        {platform::vbYes, {"captureTrigger.Stop", "captureTrigger.Start"}, true},
+        {platform::vbNo, {"captureTrigger.Stop"}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
@@ -33,7 +33,7 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
         expected.insert(expected.end(), row.hookCalls.begin(), row.hookCalls.end());
         EXPECT_EQ(calls(), expected);
         EXPECT_FALSE(desktop.form.visible) << "hidden whatever the answer";
-        EXPECT_EQ(desktop.inputHook.running, row.running);
+        EXPECT_EQ(desktop.captureTrigger.running, row.running);
     }
     const auto& box = desktop.dialogs.boxes.back();
     EXPECT_EQ(box.title, "Ativa tecla de atalho para captura de palavras");
@@ -44,13 +44,13 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSetsTheHook) {
     EXPECT_EQ(box.buttons, 4);
 }
 
-TEST_F(CaptureTest, YesWhileTheHookRunsRestartsIt) {
+TEST_F(CaptureTest, YesWhileTheTriggerRunsRestartsIt) {
     desktop.dialogs.answers = {platform::vbYes, platform::vbYes};
     capture.OnCaptureToggle(3);
     capture.OnCaptureToggle(3);
-    EXPECT_EQ(desktop.log.Matching("inputHook."),
-              (Calls{"inputHook.StopHook", "inputHook.StartHook", "inputHook.StopHook",
-                     "inputHook.StartHook"}));
+    EXPECT_EQ(desktop.log.Matching("captureTrigger."),
+              (Calls{"captureTrigger.Stop", "captureTrigger.Start", "captureTrigger.Stop",
+                     "captureTrigger.Start"}));
 }
 
 TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {

@@ -14,6 +14,24 @@ void FakeInputHook::StopHook() {
 
 void FakeInputHook::TakeEvent() { Record("TakeEvent"); }
 
+TriggerStart FakeCaptureTrigger::Start() {
+    Record("Start");
+    running = true;
+    return startResult;
+}
+
+void FakeCaptureTrigger::Stop() {
+    Record("Stop");
+    running = false;
+}
+
+void FakeWordSource::BeginFetch() { Record("BeginFetch"); }
+
+std::string FakeWordSource::Text() {
+    Record("Text");
+    return text;
+}
+
 void FakeTrayIcon::SetIconFile(const std::string& path) {
     Record("IconFile=" + path);
     iconFile = path;

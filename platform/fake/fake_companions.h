@@ -1,8 +1,11 @@
 #pragma once
-// Recording companion controls: the input hook and the tray icon.
+// Recording companion controls: the capture's trigger and word source, the
+// input hook and the tray icon.
+#include "platform/capture_trigger.h"
 #include "platform/fake/call_log.h"
 #include "platform/input_hook.h"
 #include "platform/tray_icon.h"
+#include "platform/word_source.h"
 
 namespace lusaflex::platform::fake {
 
@@ -19,6 +22,32 @@ class FakeInputHook : public InputHook, public Recorder {
     void TakeEvent() override;
 
     bool running = false;
+};
+
+// "captureTrigger.Start", "captureTrigger.Stop"; Start answers startResult.
+class FakeCaptureTrigger : public CaptureTrigger, public Recorder {
+  public:
+    explicit FakeCaptureTrigger(CallLog& log) : Recorder(log, "captureTrigger") {}
+
+    TriggerStart Start() override;
+    void Stop() override;
+
+    bool running = false;
+    TriggerStart startResult = TriggerStart::Listening;
+};
+
+// "wordSource.BeginFetch", "wordSource.Text"; the word is text, there at once.
+class FakeWordSource : public WordSource, public Recorder {
+  public:
+    explicit FakeWordSource(CallLog& log, bool typesIntoApplication = true)
+        : Recorder(log, "wordSource"), typesIntoApplication(typesIntoApplication) {}
+
+    void BeginFetch() override;
+    std::string Text() override;
+    bool TypesIntoApplication() const override { return typesIntoApplication; }
+
+    std::string text;
+    bool typesIntoApplication;
 };
 
 class FakeTrayIcon : public TrayIcon, public Recorder {

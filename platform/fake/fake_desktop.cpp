@@ -49,13 +49,12 @@ void FakeDesktop::Connect(ui::MainWindowEvents& handlers) {
 }
 
 MainWindowControls FakeDesktop::controls() {
-    return MainWindowControls{form,       titleStrip,  resultPane, searchButton, menuButton,
-                              hideButton, searchEntry, scrollBar,  inputHook,    trayIcon};
+    return MainWindowControls{form,       titleStrip,  resultPane, searchButton,   menuButton,
+                              hideButton, searchEntry, scrollBar,  captureTrigger, trayIcon};
 }
 
 Services FakeDesktop::services() {
-    return Services{noticeWindow, app,      clipboard, clock,        screen,
-                    dialogs,      launcher, input,     windowManager};
+    return Services{noticeWindow, app, clipboard, clock, screen, dialogs, launcher, windowManager};
 }
 
 }  // namespace lusaflex::platform::fake

@@ -64,8 +64,12 @@ struct FakeDesktop {
     LoggedPictureBox hideButton{log, "hideButton", 200, 255, 0};
     LoggedTextBox searchEntry{log, form};
     FakeScrollBar scrollBar{log};
-    FakeInputHook inputHook{log};
+    FakeCaptureTrigger captureTrigger{log};
     FakeTrayIcon trayIcon{log};
+    // What a capture asks for: the word under the pointer, fetched by typing.
+    FakeWordSource wordSource{log};
+    // For the back ends' shared gesture: the hook it listens on.
+    FakeInputHook inputHook{log};
 
     FakeNoticeWindow noticeWindow{log};
     FakeApplication app{log};

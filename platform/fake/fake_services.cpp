@@ -14,6 +14,11 @@ std::string FakeClipboard::GetText() {
     return text;
 }
 
+std::string FakeClipboard::GetSelectionText() {
+    Record("GetSelectionText");
+    return hasSelection ? selection : std::string();
+}
+
 float FakeClock::SecondsSinceMidnight() {
     Record("Read");
     if (!readings.empty()) {

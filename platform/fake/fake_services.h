@@ -22,8 +22,12 @@ class FakeClipboard : public Clipboard, public Recorder {
 
     void Clear() override;
     std::string GetText() override;
+    bool HasSelection() const override { return hasSelection; }
+    std::string GetSelectionText() override;
 
     std::string text;
+    bool hasSelection = false;
+    std::string selection;
 };
 
 // Gives the programmed readings in order, then keeps advancing by step from

@@ -13,6 +13,14 @@ QClipboard& SystemClipboard() {
     if (clipboard == nullptr) throw PlatformError("no clipboard");
     return *clipboard;
 }
+
+// Only text counts; a clipboard holding other data is empty to the program.
+std::string TextOf(QClipboard::Mode mode) {
+    const QMimeData* data = SystemClipboard().mimeData(mode);
+    if (data == nullptr || !data->hasText()) return {};
+    return data->text().toStdString();
+}
+
 }  // namespace
 
 void ClipboardQt::Clear() {
@@ -23,10 +31,17 @@ void ClipboardQt::Clear() {
 
 std::string ClipboardQt::GetText() {
     if (input_ != nullptr && !input_->Idle()) return {};  // a copy of ours is still on its way
-    const QMimeData* data = SystemClipboard().mimeData(QClipboard::Clipboard);
-    // Only text counts; a clipboard holding other data is empty to the program.
-    if (data == nullptr || !data->hasText()) return {};
-    return data->text().toStdString();
+    return TextOf(QClipboard::Clipboard);
+}
+
+bool ClipboardQt::HasSelection() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr && clipboard->supportsSelection();
+}
+
+std::string ClipboardQt::GetSelectionText() {
+    if (!HasSelection()) return {};
+    return TextOf(QClipboard::Selection);
 }
 
 }  // namespace lusaflex::platform::qt_x11

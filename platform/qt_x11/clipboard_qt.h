@@ -1,5 +1,6 @@
 #pragma once
-// The system clipboard (X11's CLIPBOARD selection).
+// The system clipboard (X11's CLIPBOARD selection) and the primary selection
+// (PRIMARY) where the session keeps one.
 #include "platform/clipboard.h"
 #include "platform/qt_x11/synthetic_input_x11.h"
 
@@ -15,6 +16,8 @@ class ClipboardQt final : public Clipboard {
 
     void Clear() override;
     std::string GetText() override;
+    bool HasSelection() const override;
+    std::string GetSelectionText() override;
 
   private:
     SyntheticInputX11* input_;

@@ -45,8 +45,4 @@ MainWindowWiring::MainWindowWiring(MainWindowQt& window, TrayIconQt& tray,
     });
 }
 
-void MainWindowWiring::InputMessage(const platform::InputPress& press) {
-    dispatcher_.InputMessage(press);
-}
-
 }  // namespace lusaflex::platform::qt_x11

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's, its tray icon's and its input hook's native events,
-// handed to the dispatcher that decides which handler of MainWindow they reach.
+// The main window's and its tray icon's native events, handed to the
+// dispatcher that decides which handler of MainWindow they reach.
 #include "platform/qt_x11/main_window_qt.h"
 #include "platform/qt_x11/tray_icon_qt.h"
 #include "ui/event_dispatcher.h"
@@ -10,9 +10,6 @@ namespace lusaflex::platform::qt_x11 {
 class MainWindowWiring {
   public:
     MainWindowWiring(MainWindowQt& window, TrayIconQt& tray, ui::EventDispatcher& dispatcher);
-
-    // A press reported by the input hook.
-    void InputMessage(const platform::InputPress& press);
 
   private:
     ui::EventDispatcher& dispatcher_;

@@ -22,6 +22,9 @@ class ClipboardWin32 final : public platform::Clipboard {
     explicit ClipboardWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
     void Clear() override;
     std::string GetText() override;
+    // Windows keeps no primary selection.
+    bool HasSelection() const override { return false; }
+    std::string GetSelectionText() override { return {}; }
 
   private:
     void Open();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/fake/fake_companions.h"
 #include "ui/main_window_layout.h"
 #include "ui/tests/recording_handlers.h"
 
@@ -21,6 +22,13 @@ namespace {
 
 using testing::Call;
 using testing::Recorder;
+
+// A source that reads the selection, as the command's request names.
+platform::WordSource& SelectionSource() {
+    static platform::fake::CallLog log;
+    static platform::fake::FakeWordSource selection(log, false);
+    return selection;
+}
 using Ran = std::vector<std::string>;
 
 struct Event {
@@ -54,12 +62,10 @@ const std::vector<Event>& OutsideEvents() {
         {"timer tick", [](EventDispatcher& d) { d.Tick(); }, "OnCaptureTimer"},
         {"menu item chosen", [](EventDispatcher& d) { d.MenuItem("captureKeys", 4); },
          "OnCaptureToggle(4)"},
-        {"hook press",
-         [](EventDispatcher& d) {
-             d.InputMessage({platform::Pressed::RightButton,
-                             platform::Held::Control | platform::Held::RightButton});
-         },
-         "OnInputHookPress(1,9)"},
+        {"capture requested", [](EventDispatcher& d) { d.CaptureRequested(SelectionSource()); },
+         "OnCaptureRequested(0)"},
+        {"a press that asks for no capture", [](EventDispatcher& d) { d.NonCapturePress(); },
+         "OnNonCapturePress"},
         {"tray icon clicked", [](EventDispatcher& d) { d.TrayActivate(); }, "OnTrayIconActivated"},
         {"tray menu asked for", [](EventDispatcher& d) { d.TrayMenu(); }, "OnTrayIconMenu"},
     };

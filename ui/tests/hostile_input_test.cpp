@@ -64,8 +64,8 @@ class HostileInputTest : public ::testing::Test {
         return Pane();
     }
     std::string Captured(const std::string& text) {
-        program.events().OnInputHookPress(platform::fake::kCaptureGesture);
-        desktop.clipboard.text = text;
+        program.events().OnCaptureRequested(desktop.wordSource);
+        desktop.wordSource.text = text;
         program.events().OnCaptureTimer();
         return Pane();
     }
@@ -171,28 +171,29 @@ TEST_F(HostileInputTest, HostileWordsTypedOrCapturedCostOneSearchAndLeaveTheProg
 TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsive) {
     Start();
     const std::vector<Hostile> texts = HostileTexts();
-    using platform::Held;
-    using platform::Pressed;
-    const Held held[] = {Held::Nothing,
-                         Held::Control | Held::RightButton,
-                         Held::RightButton,
-                         Held::Control | Held::RightButton | Held::Shift,
-                         Held::Control | Held::LeftButton,
-                         static_cast<Held>(0xFF)};
-    const Pressed pressed[] = {Pressed::RightButton, Pressed::Key, Pressed::LeftButton,
-                               Pressed::MiddleButton, static_cast<Pressed>(0xFF)};
+    platform::fake::FakeWordSource selection(desktop.log, false);
     std::mt19937 random(20261212);
     for (int step = 0; step < 5000; ++step) {
         switch (random() % 5) {
             case 0:
-                program.events().OnInputHookPress(
-                    {pressed[random() % std::size(pressed)], held[random() % std::size(held)]});
+                switch (random() % 3) {
+                    case 0:
+                        program.events().OnCaptureRequested(desktop.wordSource);
+                        break;
+                    case 1:
+                        program.events().OnCaptureRequested(selection);
+                        break;
+                    default:
+                        program.events().OnNonCapturePress();
+                }
                 break;
-            case 1:
+            case 1: {
                 // Small texts only: a flood of megabytes would test the fakes' log, not the
                 // program.
-                desktop.clipboard.text = texts[random() % texts.size()].text.substr(0, 64);
+                const std::string text = texts[random() % texts.size()].text.substr(0, 64);
+                (random() % 2 == 0 ? desktop.wordSource.text : selection.text) = text;
                 break;
+            }
             case 2:
             case 3:
                 program.events().OnCaptureTimer();
@@ -214,15 +215,14 @@ TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsiv
 TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgram) {
     for (const char* method : {"IconFile", "IconTip", "ShowTrayIcon", "RemoveTrayIcon"})
         desktop.trayIcon.FailOn(method);
-    for (const char* method : {"StartHook", "StopHook", "TakeEvent"})
-        desktop.inputHook.FailOn(method);
-    for (const char* method : {"Clear", "GetText"}) desktop.clipboard.FailOn(method);
+    for (const char* method : {"Start", "Stop"}) desktop.captureTrigger.FailOn(method);
+    for (const char* method : {"BeginFetch", "Text"}) desktop.wordSource.FailOn(method);
     desktop.dialogs.answers = {platform::vbYes};
     Start();
     EXPECT_TRUE(desktop.form.visible);
 
-    // A gesture whose every step fails: stopped hook (itself failing), beep.
-    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
+    // A capture whose every step fails: stopped trigger (itself failing), beep.
+    program.events().OnCaptureRequested(desktop.wordSource);
     EXPECT_EQ(desktop.log.Count("Dialogs.Beep"), 1);
     program.events().OnCaptureTimer();
     program.events().OnTrayIconActivated();
@@ -233,10 +233,9 @@ TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgr
     EXPECT_TRUE(desktop.form.visible);
     EXPECT_EQ(Typed("fazer"), fazer_);
 
-    // The clipboard heals: the pick-up works again once a gesture succeeds.
-    for (const char* method : {"StartHook", "StopHook", "TakeEvent"})
-        desktop.inputHook.Heal(method);
-    for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
+    // The source heals: the pick-up works again once a capture succeeds.
+    for (const char* method : {"Start", "Stop"}) desktop.captureTrigger.Heal(method);
+    for (const char* method : {"BeginFetch", "Text"}) desktop.wordSource.Heal(method);
     EXPECT_EQ(Captured("fizemos"), fazer_);
 
     std::int16_t cancel = 1;

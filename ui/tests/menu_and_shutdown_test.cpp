@@ -27,8 +27,8 @@ TEST_F(MainWindowTest, EveryMenuItemOfTheLayoutReachesItsCommand) {
         {"show",
          {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
           "scrollBar.Value=1", "searchEntry.Text="}},
-        {"captureKeys", {"MainWindow.Hide", "Dialogs.MsgBox", "inputHook.StopHook"}},
-        {"quit", {"inputHook.StopHook", "trayIcon.RemoveTrayIcon", "App.End"}},
+        {"captureKeys", {"MainWindow.Hide", "Dialogs.MsgBox", "captureTrigger.Stop"}},
+        {"quit", {"captureTrigger.Stop", "trayIcon.RemoveTrayIcon", "App.End"}},
     };
     Load();
     EventDispatcher dispatcher;
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
 
 TEST_F(MainWindowTest, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
     Load();
-    desktop.inputHook.running = true;
+    desktop.captureTrigger.running = true;
     for (const std::int16_t reason : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(reason);
         desktop.log.Clear();
@@ -71,15 +71,15 @@ TEST_F(MainWindowTest, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
         form.OnTerminate();
         EXPECT_EQ(cancel, 0);
         EXPECT_EQ(calls(),
-                  (Calls{"inputHook.StopHook", "trayIcon.RemoveTrayIcon", "inputHook.StopHook"}));
-        EXPECT_FALSE(desktop.inputHook.running);
+                  (Calls{"captureTrigger.Stop", "trayIcon.RemoveTrayIcon", "captureTrigger.Stop"}));
+        EXPECT_FALSE(desktop.captureTrigger.running);
         EXPECT_FALSE(desktop.trayIcon.shown);
     }
 }
 
 TEST_F(MainWindowTest, WaysOutStillReleaseAndEndWhenAReleaseFails) {
     Load();
-    desktop.inputHook.FailOn("StopHook");
+    desktop.captureTrigger.FailOn("Stop");
     form.OnQuitClicked(4);
     EXPECT_FALSE(desktop.trayIcon.shown);
     EXPECT_TRUE(desktop.app.ended);

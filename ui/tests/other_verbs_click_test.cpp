@@ -116,8 +116,8 @@ TEST_F(OtherVerbsClickTest, EveryNewLookupStartsOverAndAVerbOfItsOwnHasNoLine) {
     program.events().OnSearchClicked();
     EXPECT_EQ(Pane(), kSer);
     Clicked(kLineTop + 100);
-    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
-    desktop.clipboard.text = "Fui ";
+    program.events().OnCaptureRequested(desktop.wordSource);
+    desktop.wordSource.text = "Fui ";
     program.events().OnCaptureTimer();
     EXPECT_EQ(Pane(), kSer);
 

@@ -51,8 +51,8 @@ TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
 
 TEST_F(ProgramTest, CapturedWordIsLookedUpAtTheNextTick) {
     program.events().OnLoad();
-    program.events().OnInputHookPress(platform::fake::kCaptureGesture);
-    desktop.clipboard.text = "fazer ";  // what the other application copied
+    program.events().OnCaptureRequested(desktop.wordSource);
+    desktop.wordSource.text = "fazer ";  // what the other application copied
     program.events().OnCaptureTimer();
     EXPECT_EQ(desktop.searchEntry.Text(), "fazer ");
     EXPECT_NE(Pane().find("fazemos"), std::string::npos) << Pane();

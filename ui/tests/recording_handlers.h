@@ -69,11 +69,11 @@ class Recorder final : public ui::MainWindowEvents {
     LUSAFLEX_PLAIN(OnTrayIconActivated)
     LUSAFLEX_PLAIN(OnTrayIconMenu)
     LUSAFLEX_PLAIN(OnCreateShortcutClicked)
+    LUSAFLEX_PLAIN(OnNonCapturePress)
 #undef LUSAFLEX_PLAIN
-    // What was pressed and the set held, as numbers.
-    void OnInputHookPress(const platform::InputPress& press) override {
-        Record(Call("OnInputHookPress", static_cast<int>(press.pressed),
-                    static_cast<int>(press.held)));
+    // Whether the source types into the application, as a number.
+    void OnCaptureRequested(platform::WordSource& source) override {
+        Record(Call("OnCaptureRequested", source.TypesIntoApplication() ? 1 : 0));
     }
 #define LUSAFLEX_INDEXED(handler) \
     void handler(std::int16_t index) override { Record(Call(#handler, index)); }

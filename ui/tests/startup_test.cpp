@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
 
     const Calls expected = {
         "App.ChangeDirectory(C:\\Lusaflex)",
-        "inputHook.StopHook",
+        "captureTrigger.Stop",
         "Screen.ColourDepth",
         "NoticeWindow.Show",
         "NoticeWindow.Print(LUSAFLEX ATIVADO!)",
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, StartUpLeavesTheDesignedFigures) {
     EXPECT_EQ(desktop.searchEntry.Text(), "");
     EXPECT_TRUE(desktop.trayIcon.shown);
     EXPECT_FALSE(desktop.noticeWindow.shown);
-    EXPECT_FALSE(desktop.inputHook.running);
+    EXPECT_FALSE(desktop.captureTrigger.running);
     EXPECT_EQ(state.shade.colourDepth, 32);
     // The last three shades started from white, and later lookups start there.
     EXPECT_EQ(state.shade.baseRed, 255);
@@ -169,7 +169,7 @@ struct SkipCase {
 const SkipCase kSkips[] = {
     {"working directory", [](auto& d) { d.app.FailOn("ChangeDirectory"); }},
     {"previous-instance flag", [](auto& d) { d.app.FailOn("PrevInstance"); }},
-    {"StopHook", [](auto& d) { d.inputHook.FailOn("StopHook"); }},
+    {"stopping the capture trigger", [](auto& d) { d.captureTrigger.FailOn("Stop"); }},
     {"colour depth", [](auto& d) { d.screen.FailOn("ColourDepth"); }},
     {"notice window", [](auto& d) { d.noticeWindow.FailOn("Show"); }},
     {"clock", [](auto& d) { d.clock.FailOn("Read"); }},

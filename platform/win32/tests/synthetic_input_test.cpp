@@ -10,6 +10,8 @@
 
 #include "capture/word_capture.h"
 #include "platform/fake/fake_desktop.h"
+#include "platform/gesture/gesture_trigger.h"
+#include "platform/gesture/select_and_copy.h"
 #include "platform/win32/synthetic_input_win32.h"
 #include "platform/win32/window_manager_win32.h"
 
@@ -111,8 +113,8 @@ void PumpUntilPlayed(const InputPlayback& playback) {
     }
 }
 
-// The core's capture over the fake desktop, its input and window manager the
-// Win32 ones over recorded calls.
+// The core's capture behind the shared gesture over the fake desktop, its
+// input and window manager the Win32 ones over recorded calls.
 class Win32CaptureTest : public ::testing::Test {
   protected:
     Win32CaptureTest() {
@@ -121,14 +123,13 @@ class Win32CaptureTest : public ::testing::Test {
     }
 
     void Capture() {
-        capture.OnInputHookPress(platform::fake::kCaptureGesture);
+        gesture.OnPress(platform::fake::kCaptureGesture);
         PumpUntilPlayed(playback);
     }
     platform::Services Services() {
         platform::Services services = desktop.services();
-        return {services.noticeWindow, services.app,    services.clipboard,
-                services.clock,        services.screen, services.dialogs,
-                services.launcher,     input,           windowManager};
+        return {services.noticeWindow, services.app,     services.clipboard, services.clock,
+                services.screen,       services.dialogs, services.launcher,  windowManager};
     }
 
     platform::fake::FakeDesktop desktop;
@@ -138,6 +139,12 @@ class Win32CaptureTest : public ::testing::Test {
     WindowManagerWin32 windowManager{user32, playback};
     capture::CaptureState state;
     capture::WordCapture capture{desktop.controls(), Services(), state, [] {}};
+    platform::gesture::SelectAndCopy selectAndCopy{input, desktop.clipboard};
+    platform::gesture::GestureTrigger gesture{
+        desktop.inputHook,
+        selectAndCopy,
+        {.captureRequested = [this](platform::WordSource& s) { capture.OnCaptureRequested(s); },
+         .nonCapturePress = [this] { capture.OnNonCapturePress(); }}};
 };
 
 TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTopmostBand) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "capture_fixture.h"
+#include "gesture_fixture.h"
 
-namespace lusaflex::capture::testing {
+namespace lusaflex::platform::gesture::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -26,10 +26,10 @@ std::vector<std::string> HostileClipboards() {
     };
 }
 
-TEST_F(CaptureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
+TEST_F(GestureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
     for (const std::string& text : HostileClipboards()) {
         SCOPED_TRACE(text.substr(0, 16));
-        capture.OnInputHookPress(platform::fake::kCaptureGesture);
+        Press(kCaptureGesture);
         ASSERT_TRUE(state.capturePending);
         desktop.clipboard.text = text;
         ClearLog();
@@ -45,7 +45,8 @@ TEST_F(CaptureTest, WhateverTheClipboardHoldsReachesTheEntryUnchanged) {
 // One random step and what the flags must be after it.
 class Flood {
   public:
-    Flood(platform::fake::FakeDesktop& d, CaptureState& s, WordCapture& c) : d_(d), s_(s), c_(c) {}
+    Flood(fake::FakeDesktop& d, capture::CaptureState& s, GestureCapture& g)
+        : d_(d), s_(s), g_(g), c_(g.capture) {}
 
     void Step(std::mt19937& random) {
         switch (random() % 6) {
@@ -84,7 +85,7 @@ class Flood {
                                           static_cast<Pressed>(0xFF)};
         const platform::InputPress press{pressed[random() % std::size(pressed)],
                                          held[random() % std::size(held)]};
-        c_.OnInputHookPress(press);
+        g_.Press(press);
         if (!IsCaptureGesture(press)) {
             busy_ = false;
         } else if (takeFails_) {
@@ -98,7 +99,7 @@ class Flood {
     }
 
     void Toggle(std::mt19937& random) {
-        const auto flip = [&](platform::fake::Recorder& r, const char* method, bool& failing) {
+        const auto flip = [&](fake::Recorder& r, const char* method, bool& failing) {
             failing = !failing;
             failing ? r.FailOn(method) : r.Heal(method);
         };
@@ -128,17 +129,18 @@ class Flood {
         EXPECT_EQ(d_.log.Count("LookUpVerb(" + text + ")"), before + 1);
     }
 
-    platform::fake::FakeDesktop& d_;
-    CaptureState& s_;
-    WordCapture& c_;
+    fake::FakeDesktop& d_;
+    capture::CaptureState& s_;
+    GestureCapture& g_;
+    capture::WordCapture& c_;
     std::int32_t busy_ = false;
     std::int16_t pending_ = false;
     bool takeFails_ = false, clearFails_ = false, getFails_ = false, stopFails_ = false;
     int lookups_ = 0;
 };
 
-TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
-    Flood flood(desktop, state, capture);
+TEST_F(GestureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
+    Flood flood(desktop, state, gesture);
     std::mt19937 random(1212);
     for (int step = 0; step < 20000 && !HasFatalFailure(); ++step) {
         flood.Step(random);
@@ -149,7 +151,7 @@ TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
     // Everything healed: one more gesture and tick capture normally.
     for (const char* method : {"TakeEvent", "StopHook"}) desktop.inputHook.Heal(method);
     for (const char* method : {"Clear", "GetText"}) desktop.clipboard.Heal(method);
-    capture.OnInputHookPress(platform::fake::kCaptureGesture);
+    Press(kCaptureGesture);
     desktop.clipboard.text = "fizemos ";
     capture.OnCaptureTimer();
     EXPECT_EQ(desktop.searchEntry.Text(), "fizemos ");
@@ -158,4 +160,4 @@ TEST_F(CaptureTest, AFloodOfPressesTicksAndFailuresKeepsTheFlagsRight) {
 }
 
 }  // namespace
-}  // namespace lusaflex::capture::testing
+}  // namespace lusaflex::platform::gesture::testing

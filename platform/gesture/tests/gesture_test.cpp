@@ -1,19 +1,14 @@
 // Which hook reports start a capture, and what the application under the
-// pointer receives when one does.
+// pointer receives when one does, with the core's capture behind the gesture.
 #include <string>
 #include <vector>
 
-#include "capture/terminal_windows.h"
-#include "capture_fixture.h"
+#include "gesture_fixture.h"
 #include "platform/input_hook.h"
 
-namespace lusaflex::capture::testing {
+namespace lusaflex::platform::gesture::testing {
 namespace {
 
-using platform::Held;
-using platform::InputPress;
-using platform::Pressed;
-using platform::fake::kCaptureGesture;
 using Calls = std::vector<std::string>;
 
 constexpr Held kCtrlRight = Held::Control | Held::RightButton;
@@ -48,12 +43,12 @@ const GestureCase kGestures[] = {
     {"every bit held", {Pressed::RightButton, static_cast<Held>(0xFF)}, false},
 };
 
-TEST_F(CaptureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
+TEST_F(GestureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
     for (const auto& c : kGestures) {
         SCOPED_TRACE(c.what);
         ClearLog();
         capture.captureBusy = true;  // as a failed sequence leaves it
-        capture.OnInputHookPress(c.press);
+        Press(c.press);
         if (c.accepted) {
             ASSERT_FALSE(calls().empty());
             EXPECT_EQ(calls().front(), "inputHook.TakeEvent");
@@ -67,14 +62,14 @@ TEST_F(CaptureTest, OnlyCtrlWithTheRightButtonAloneStartsACapture) {
     }
 }
 
-TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack) {
+TEST_F(GestureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack) {
     desktop.clipboard.text = "what the user had copied before";
     desktop.form.visible = false;  // hidden in the tray
     desktop.form.windowState = platform::kMinimized;
     desktop.searchEntry.SetText("antes");
     ClearLog();
 
-    capture.OnInputHookPress(kCaptureGesture);
+    Press(kCaptureGesture);
 
     const Calls expected = {
         "inputHook.TakeEvent",
@@ -107,46 +102,12 @@ TEST_F(CaptureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     EXPECT_TRUE(state.capturePending);
 }
 
-TEST(TerminalWindowClass, TerminalsAreKnownByAnyOfTheirNamesInAnyCase) {
-    using namespace std::string_literals;
-    const std::pair<std::string, bool> rows[] = {
-        {"xterm", true},
-        {"XTerm", true},
-        {"urxvt\0URxvt"s, true},
-        {"gnome-terminal-server\0Gnome-terminal"s, true},
-        {"konsole\0konsole"s, true},
-        {"xfce4-terminal\0Xfce4-terminal"s, true},
-        {"mate-terminal", true},
-        {"terminator\0Terminator"s, true},
-        {"kitty", true},
-        {"Alacritty\0Alacritty"s, true},
-        {"tilix", true},
-        {"lxterminal", true},
-        {"qterminal", true},
-        {"st\0St"s, true},
-        {"mintty", true},
-        {"ConsoleWindowClass", true},
-        {"CASCADIA_HOSTING_WINDOW_CLASS", true},
-        {"navigator\0Firefox"s, false},
-        {"gedit\0Gedit"s, false},
-        {"Notepad", false},
-        {"", false},
-        {"stalonetray", false},  // starts like "st"
-        {"xtermx", false},       // whole names only
-        {"libreoffice\0libreoffice-writer"s, false},
-    };
-    for (const auto& [names, terminal] : rows) {
-        SCOPED_TRACE(names);
-        EXPECT_EQ(IsTerminalWindowClass(names), terminal);
-    }
-}
-
-TEST_F(CaptureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
+TEST_F(GestureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
     desktop.windowManager.windowClass = std::string("xterm\0XTerm", 11);
     desktop.clipboard.text = "kept";
     ClearLog();
 
-    capture.OnInputHookPress(kCaptureGesture);
+    Press(kCaptureGesture);
 
     const Calls expected = {"inputHook.TakeEvent", "WindowManager.WindowClassUnderPointer",
                             "Dialogs.Beep"};
@@ -159,7 +120,7 @@ TEST_F(CaptureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
 
 struct FailureCase {
     const char* what;
-    void (*breakIt)(platform::fake::FakeDesktop&);
+    void (*breakIt)(fake::FakeDesktop&);
     const char* failingCall;
     Calls releases;  // key-ups of the keys the sequence had pressed
 };
@@ -190,18 +151,19 @@ const FailureCase kFailures[] = {
     {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "MainWindow.Show", {}},
 };
 
-TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
+TEST_F(GestureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
     for (const auto& c : kFailures) {
         SCOPED_TRACE(c.what);
-        platform::fake::FakeDesktop d;
+        fake::FakeDesktop d;
         d.inputHook.running = true;
         d.form.visible = true;
-        CaptureState s;
-        s.capturePending = true;  // an earlier capture still waits
-        WordCapture w(d.controls(), d.services(), s, [] {});
+        capture::CaptureState s;
+        GestureCapture g(d, s);
+        g.Press(kCaptureGesture);  // an earlier capture still waits
+        d.log.Clear();
         c.breakIt(d);
 
-        w.OnInputHookPress(kCaptureGesture);
+        g.Press(kCaptureGesture);
 
         const auto& log = d.log.calls();
         const int failed = d.log.IndexOf(c.failingCall);
@@ -212,17 +174,66 @@ TEST_F(CaptureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
         EXPECT_EQ(Calls(log.begin() + failed + 1, log.end()), expected)
             << "nothing of the sequence runs after the failing step";
         EXPECT_FALSE(d.inputHook.running);
-        EXPECT_TRUE(w.captureBusy) << "the pick-up stays idle until the next report";
+        EXPECT_TRUE(g.capture.captureBusy) << "the pick-up stays idle until the next report";
         EXPECT_TRUE(s.capturePending);
     }
 }
 
-TEST_F(CaptureTest, FailureBeforeTheBusyFlagIsSetLeavesItAtZero) {
-    // TakeEvent is the first step; it fails before captureBusy is set.
+TEST_F(GestureTest, APressThatCannotBeTakenAsksForNoCaptureAndSwitchesTheGestureOff) {
+    // The application would get the press as well: its menu over the selection.
     desktop.inputHook.FailOn("TakeEvent");
-    capture.OnInputHookPress(kCaptureGesture);
+    Press(kCaptureGesture);
+    EXPECT_EQ(calls(), (Calls{"inputHook.TakeEvent", "inputHook.StopHook"}));
+    EXPECT_FALSE(desktop.inputHook.running);
     EXPECT_FALSE(capture.captureBusy);
+    EXPECT_FALSE(state.capturePending);
+}
+
+TEST(GestureTrigger, SwitchingOnStartsTheHookAndListens) {
+    fake::FakeDesktop d;
+    fake::FakeWordSource source(d.log);
+    GestureTrigger trigger(d.inputHook, source, {});
+    EXPECT_EQ(trigger.Start(), TriggerStart::Listening);
+    EXPECT_TRUE(d.inputHook.running);
+    trigger.Stop();
+    trigger.OnPress(kCaptureGesture);  // no reports wired: nothing to call
+    EXPECT_EQ(d.log.calls(),
+              (Calls{"inputHook.StartHook", "inputHook.StopHook", "inputHook.TakeEvent"}));
+}
+
+TEST_F(GestureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
+    Press(kCaptureGesture);
+    capture.OnCaptureTimer();
+    capture.OnCaptureTimer();
+    EXPECT_TRUE(state.capturePending) << "still waiting, with no time limit";
+
+    desktop.clipboard.text = "cantava ";  // the application copies at last
+    ClearLog();
+    capture.OnCaptureTimer();
+    const std::vector<std::string> expected = {"Clipboard.GetText", "Clipboard.GetText",
+                                               "searchEntry.Text=cantava ", "LookUpVerb(cantava )"};
+    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(state.CapturedText, "cantava ");
+    EXPECT_EQ(desktop.clipboard.text, "cantava ") << "the clipboard is not emptied afterwards";
+
+    ClearLog();
+    capture.OnCaptureTimer();
+    EXPECT_TRUE(calls().empty()) << "one pick-up per capture";
+}
+
+TEST_F(GestureTest, AfterAFailedSequenceThePickUpStaysIdleUntilTheNextReport) {
+    Press(kCaptureGesture);  // an earlier capture waits
+    desktop.clipboard.FailOn("Clear", 1);
+    Press(kCaptureGesture);
+    desktop.clipboard.text = "fazer";
+    capture.OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "") << "busy after the failure";
+
+    // Any later report resets the busy flag; a non-gesture one is enough.
+    Press({Pressed::RightButton, Held::RightButton});
+    capture.OnCaptureTimer();
+    EXPECT_EQ(desktop.searchEntry.Text(), "fazer");
 }
 
 }  // namespace
-}  // namespace lusaflex::capture::testing
+}  // namespace lusaflex::platform::gesture::testing
