@@ -1,6 +1,7 @@
 #include "engine/dictionary_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,6 @@ Coded CodeLine(const std::string& line) {
 // The record key of an index entry, or the reason it cannot be one.
 struct Key {
     std::string utf8;
-    std::string stored;  // Windows-1252
     std::string problem;
 };
 
@@ -111,7 +111,7 @@ bool Reachable(const std::string& key) {
 }
 
 Key MakeKey(std::string_view text) {
-    Key key{SearchKey(text), {}, {}};
+    Key key{SearchKey(text), {}};
     std::optional<std::string> stored;
     if (key.utf8.empty())
         key.problem = "chave vazia";
@@ -128,16 +128,14 @@ Key MakeKey(std::string_view text) {
         // A lookup leaves out the punctuation at a word's ends.
         key.problem = "a chave '" + key.utf8 + "' começa ou termina por pontuação" +
                       " e nenhuma pesquisa a encontraria";
-    if (key.problem.empty()) key.stored = std::move(*stored);
     return key;
 }
 
 // How strongly a line claims a key; a lower rank comes first among its owners.
-enum class Claim { OwnVerb = 0, Preferred = 1, Listed = 2 };
+enum class Claim : std::uint8_t { OwnVerb = 0, Preferred = 1, Listed = 2 };
 
 struct ClaimedKey {
     std::string utf8;
-    std::string stored;
     Claim claim;
 };
 
@@ -147,13 +145,13 @@ std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
                         std::vector<ClaimedKey>& keys) {
     Key own = MakeKey(verb);
     if (!own.problem.empty()) return own.problem;
-    keys.push_back({std::move(own.utf8), std::move(own.stored), Claim::OwnVerb});
+    keys.push_back({std::move(own.utf8), Claim::OwnVerb});
     for (const auto& [texts, claim] : {std::pair{&entry.preferredKeys, Claim::Preferred},
                                        std::pair{&entry.extraKeys, Claim::Listed}}) {
         for (const std::string& text : *texts) {
             Key key = MakeKey(text);
             if (!key.problem.empty()) return key.problem;
-            keys.push_back({std::move(key.utf8), std::move(key.stored), claim});
+            keys.push_back({std::move(key.utf8), claim});
         }
     }
     return {};
@@ -161,8 +159,9 @@ std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
 
 std::string VerbOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
-void AppendRecord(std::string& file, const std::string& storedKey, std::int64_t position) {
-    std::string record = storedKey;
+void AppendRecord(std::string& file, std::string_view utf8Key, std::int64_t position) {
+    // Every key was checked to convert when its line was taken.
+    std::string record = *Utf8ToCp1252(utf8Key);
     record.resize(kMaxVerbChars, ' ');
     char digits[16];
     std::snprintf(digits, sizeof digits, "*%08lld", static_cast<long long>(position));
@@ -170,41 +169,79 @@ void AppendRecord(std::string& file, const std::string& storedKey, std::int64_t 
     file += record;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
+// A file written whole to a temporary and renamed over the real one, so a
+// reader never meets half of it; written as it goes, in blocks.
+class AtomicFile {
+  public:
+    explicit AtomicFile(std::filesystem::path path)
+        : path_(std::move(path)), temporary_(path_.string() + ".tmp") {
+        out_.open(temporary_, std::ios::binary | std::ios::trunc);
+        if (!out_) Fail();
+    }
+    ~AtomicFile() {
+        if (!committed_) {
+            out_.close();
             std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error(path.string() + ": não foi possível gravar");
+            std::filesystem::remove(temporary_, ignored);
         }
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw std::runtime_error(path.string() + ": não foi possível gravar");
+    // Appends the bytes; the buffer is written out when it grows past a block.
+    void Write(std::string& buffer, bool all = false) {
+        constexpr std::size_t kBlock = 1 << 20;
+        if (buffer.size() < kBlock && !all) return;
+        out_.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+        if (!out_) Fail();
     }
-}
+    void Commit(std::string& buffer) {
+        Write(buffer, true);
+        out_.close();
+        if (!out_) Fail();
+        std::error_code error;
+        std::filesystem::rename(temporary_, path_, error);
+        if (error) Fail();
+        committed_ = true;
+    }
+
+  private:
+    [[noreturn]] void Fail() {
+        out_.close();
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        committed_ = true;  // nothing left to remove
+        throw std::runtime_error(path_.string() + ": não foi possível gravar");
+    }
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    std::ofstream out_;
+    bool committed_ = false;
+};
 
 }  // namespace
 
 WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::string& dir) {
     WriteReport report;
     std::string data;
-    // One claim of a key by a line. Sorted once by key (UTF-8 order is code
-    // point order), then line: a map of a million and a half keys cost more.
+    // One claim of a key by a line, its key kept in one shared text. Sorted
+    // once by key (UTF-8 order is code point order), then line: a map of a
+    // million and a half keys, or a string per claim, cost far more memory.
     struct Owner {
-        std::string key;
-        std::string stored;
+        std::uint32_t offset;  // of the key in `keyText`
+        std::uint8_t length;
         Claim claim;
-        std::size_t entry;  // input order of the line
-        std::int64_t position;
+        std::uint32_t entry;     // input order of the line
+        std::uint32_t position;  // of its line in lsfbase
     };
+    std::size_t claims = 0;
+    for (const PlainEntry& entry : entries)
+        claims += 1 + entry.preferredKeys.size() + entry.extraKeys.size();
     std::vector<Owner> owners;
+    owners.reserve(claims);
+    std::string keyText;
+    const auto keyOf = [&](const Owner& owner) {
+        return std::string_view(keyText).substr(owner.offset, owner.length);
+    };
 
     for (std::size_t e = 0; e < entries.size(); ++e) {
         const PlainEntry& entry = entries[e];
@@ -225,36 +262,17 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         data += coded.stored;
         data += "\r\n";
         ++report.lines;
-        for (ClaimedKey& key : keys)
-            owners.push_back({std::move(key.utf8), std::move(key.stored), key.claim, e, position});
+        for (const ClaimedKey& key : keys) {
+            owners.push_back({static_cast<std::uint32_t>(keyText.size()),
+                              static_cast<std::uint8_t>(key.utf8.size()), key.claim,
+                              static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(position)});
+            keyText += key.utf8;
+        }
     }
-    std::sort(owners.begin(), owners.end(), [](const Owner& a, const Owner& b) {
-        return std::tie(a.key, a.entry, a.claim) < std::tie(b.key, b.entry, b.claim);
+    std::sort(owners.begin(), owners.end(), [&](const Owner& a, const Owner& b) {
+        const auto keyA = keyOf(a), keyB = keyOf(b);
+        return std::tie(keyA, a.entry, a.claim) < std::tie(keyB, b.entry, b.claim);
     });
-
-    std::string index;
-    std::string others;
-    index.reserve(owners.size() * IndexRecord::kSize);
-    std::vector<const Owner*> group;
-    for (std::size_t first = 0; first < owners.size();) {
-        std::size_t end = first;
-        group.clear();
-        for (; end < owners.size() && owners[end].key == owners[first].key; ++end) {
-            // A line that claims a key twice owns it once, by its strongest claim.
-            if (group.empty() || group.back()->entry != owners[end].entry)
-                group.push_back(&owners[end]);
-        }
-        std::stable_sort(group.begin(), group.end(), [](const Owner* a, const Owner* b) {
-            return std::tie(a->claim, a->entry) < std::tie(b->claim, b->entry);
-        });
-        AppendRecord(index, group.front()->stored, group.front()->position);
-        for (std::size_t o = 1; o < group.size(); ++o) {
-            AppendRecord(others, group[o]->stored, group[o]->position);
-            ++report.others;
-        }
-        ++report.records;
-        first = end;
-    }
 
     const std::filesystem::path folder(dir);
     // No third file of an earlier build may outlive this one, even when a
@@ -263,9 +281,36 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
     std::error_code error;
     std::filesystem::remove(othersPath, error);
     if (error) throw std::runtime_error(othersPath.string() + ": não foi possível remover");
-    WriteFileAtomically(folder / kDataFileName, data);
-    WriteFileAtomically(folder / kIndexFileName, index);
-    if (!others.empty()) WriteFileAtomically(othersPath, others);
+    AtomicFile(folder / kDataFileName).Commit(data);
+    data = std::string();
+
+    AtomicFile indexFile(folder / kIndexFileName);
+    std::string index;
+    std::string others;
+    std::vector<const Owner*> group;
+    for (std::size_t first = 0; first < owners.size();) {
+        std::size_t end = first;
+        group.clear();
+        const std::string_view key = keyOf(owners[first]);
+        for (; end < owners.size() && keyOf(owners[end]) == key; ++end) {
+            // A line that claims a key twice owns it once, by its strongest claim.
+            if (group.empty() || group.back()->entry != owners[end].entry)
+                group.push_back(&owners[end]);
+        }
+        std::stable_sort(group.begin(), group.end(), [](const Owner* a, const Owner* b) {
+            return std::tie(a->claim, a->entry) < std::tie(b->claim, b->entry);
+        });
+        AppendRecord(index, key, group.front()->position);
+        indexFile.Write(index);
+        for (std::size_t o = 1; o < group.size(); ++o) {
+            AppendRecord(others, key, group[o]->position);
+            ++report.others;
+        }
+        ++report.records;
+        first = end;
+    }
+    indexFile.Commit(index);
+    if (!others.empty()) AtomicFile(othersPath).Commit(others);
     return report;
 }
 

@@ -195,9 +195,9 @@ std::vector<std::string> SpellingsByRule(std::string_view form) {
     return ChangedSpellings(form, [](const LetterChange& change) { return change.byRule; });
 }
 
-std::vector<std::string> LetterSpellings(std::string_view form) {
-    return ChangedSpellings(form, [](const LetterChange& change) {
-        return !change.byRule && !OnAnyVowel(change.context);
+std::vector<std::string> LetterSpellings(std::string_view form, SpellingKind kind) {
+    return ChangedSpellings(form, [kind](const LetterChange& change) {
+        return change.kind == kind && !change.byRule && !OnAnyVowel(change.context);
     });
 }
 

@@ -51,10 +51,11 @@ std::optional<Spelling> SpellingOf(std::string_view word, std::string_view form)
 // -êem (vêem, dêem) and -ôo (vôo, abençôo).
 std::vector<std::string> SpellingsByRule(std::string_view form);
 
-// Each spelling of the form with one letter written as a rule allows that a
-// word list may attest (agüento, argúi, apóio, amámos), for a caller to look
-// up in one; without the accents any stressed vowel could carry (pára, fêz)
-// and without mute consonants, whose words a caller finds by SpellingKey.
-std::vector<std::string> LetterSpellings(std::string_view form);
+// Each spelling of the form of that kind with one letter written as a rule
+// allows that a word list may attest (Pre1990: agüento, argúi, apóio;
+// Portugal: amámos), for a caller to look up in one; without the accents any
+// stressed vowel could carry (pára, fêz) and without mute consonants, whose
+// words a caller finds by SpellingKey.
+std::vector<std::string> LetterSpellings(std::string_view form, SpellingKind kind);
 
 }  // namespace lusaflex::engine

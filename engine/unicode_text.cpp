@@ -60,6 +60,11 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        if (const auto byte = static_cast<unsigned char>(utf8[i]); byte < 0x80) {
+            out.push_back(byte);  // most text: no call per character
+            ++i;
+            continue;
+        }
         const auto cp = NextCodePoint(utf8, i);
         if (!cp) return std::nullopt;
         out.push_back(*cp);

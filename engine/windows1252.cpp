@@ -41,6 +41,11 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        if (const auto byte = static_cast<unsigned char>(utf8[i]); byte < 0x80) {
+            out.push_back(static_cast<char>(byte));  // ASCII is itself in both
+            ++i;
+            continue;
+        }
         const auto cp = NextCodePoint(utf8, i);
         if (!cp) return std::nullopt;
         const auto b = CodePointToCp1252(*cp);

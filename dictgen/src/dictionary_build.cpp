@@ -1,10 +1,12 @@
 #include "dictionary_build.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 #include "plain_line.h"
 
@@ -31,29 +33,59 @@ std::vector<std::string> RealForms(const Conjugator& conjugator, const Conjugati
     return forms;
 }
 
-// How many verbs have a real form; the last one counted, to count each once.
-struct FormOwners {
-    std::size_t count = 0;
-    std::size_t last = 0;
-};
-using Owners = std::unordered_map<std::string, FormOwners>;
-
-Owners RealFormOwners(const std::vector<Conjugated>& verbs) {
-    Owners owners;
-    owners.reserve(verbs.size() * 64);
-    auto add = [&](const std::string& form, std::size_t v) {
-        FormOwners& o = owners[form];
-        if (o.count == 0 || o.last != v) {
-            ++o.count;
-            o.last = v;
+// How many verbs have each real form. An open-addressing table of the forms'
+// 64-bit hashes: a million forms as strings in a map cost 80 MB and most of
+// the build's lookups. Two forms with one hash would count as one form; with
+// a million forms that chance is below one in ten million, and the result
+// stays deterministic.
+class RealFormOwners {
+  public:
+    explicit RealFormOwners(const std::vector<Conjugated>& verbs) {
+        std::size_t forms = 0;
+        for (const auto& verb : verbs) forms += 1 + verb.realForms.size();
+        std::size_t size = 1;
+        while (size < 2 * forms) size <<= 1;
+        slots_.assign(size, Slot{});
+        for (std::size_t v = 0; v < verbs.size(); ++v) {
+            Add(verbs[v].verb, v);
+            for (const auto& form : verbs[v].realForms) Add(form, v);
         }
-    };
-    for (std::size_t v = 0; v < verbs.size(); ++v) {
-        add(verbs[v].verb, v);
-        for (const auto& form : verbs[v].realForms) add(form, v);
     }
-    return owners;
-}
+    // How many verbs have the form; 0 when it is no real form.
+    std::uint32_t Count(std::string_view form) const { return slots_[IndexOf(Hash(form))].count; }
+
+  private:
+    struct Slot {
+        std::uint64_t hash = 0;  // 0: empty
+        std::uint32_t lastVerb = 0;
+        std::uint32_t count = 0;
+    };
+    static std::uint64_t Hash(std::string_view form) {
+        const std::uint64_t hash = std::hash<std::string_view>{}(form);
+        return hash == 0 ? 1 : hash;
+    }
+    // The form's slot, or the empty one where it would go.
+    std::size_t IndexOf(std::uint64_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash & mask;
+        while (slots_[i].hash != 0 && slots_[i].hash != hash) i = (i + 1) & mask;
+        return i;
+    }
+    void Add(std::string_view form, std::size_t verb) {
+        const std::uint64_t hash = Hash(form);
+        Slot& slot = slots_[IndexOf(hash)];
+        const auto v = static_cast<std::uint32_t>(verb);
+        if (slot.hash == 0) {
+            slot = {hash, v, 1};
+        } else if (slot.lastVerb != v) {
+            ++slot.count;
+            slot.lastVerb = v;
+        }
+    }
+
+    std::vector<Slot> slots_;
+};
+using Owners = RealFormOwners;
 
 // How often real prose uses the forms that belong to this verb alone.
 std::uint64_t UnsharedFrequency(const Conjugated& verb, const Owners& owners,
@@ -61,7 +93,7 @@ std::uint64_t UnsharedFrequency(const Conjugated& verb, const Owners& owners,
     std::uint64_t total = 0;
     auto add = [&](const std::string& form) {
         auto count = counts.find(form);
-        if (count != counts.end() && owners.at(form).count == 1) total += count->second;
+        if (count != counts.end() && owners.Count(form) == 1) total += count->second;
     };
     add(verb.verb);
     for (const auto& form : verb.realForms) add(form);
@@ -89,7 +121,7 @@ class KeyCollector {
         if (key.empty()) return false;
         if (added_.count(key)) return true;
         // A real form is ours already, or another verb's, which then wins it.
-        if (owners_.count(key)) return false;
+        if (owners_.Count(key) != 0) return false;
         if (!sure && IsWordOfItsOwn(key, kind)) return false;
         added_.insert(key);
         keys_.push_back(key);
@@ -97,8 +129,15 @@ class KeyCollector {
         return true;
     }
 
-    std::vector<std::string> TakeKeys() { return std::move(keys_); }
-    std::vector<KeyKind> TakeKinds() { return std::move(kinds_); }
+    // Without the slack of growth: a million and a half keys stay until written.
+    std::vector<std::string> TakeKeys() {
+        keys_.shrink_to_fit();
+        return std::move(keys_);
+    }
+    std::vector<KeyKind> TakeKinds() {
+        kinds_.shrink_to_fit();
+        return std::move(kinds_);
+    }
 
   private:
     // A word of its own (por, esta, e, já) typed alone is not a form of ours.
@@ -159,7 +198,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
             out.unconjugated.push_back({verb, e.what()});
         }
     }
-    const Owners owners = RealFormOwners(conjugated);
+    const Owners owners(conjugated);
 
     using Rank = std::tuple<bool, std::int64_t, bool, int, int, std::string, std::size_t>;
     std::vector<Rank> ranked;
@@ -220,7 +259,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
             keys.Add(old, KeyKind::Pre1990);
         if (auto it = oldSpellings.find(entry.verb); it != oldSpellings.end())
             for (const auto& old : it->second) keys.Add(old, ListedOldSpellingKind(old, entry));
-        const auto isTodaysForm = [&](const std::string& word) { return owners.count(word) != 0; };
+        const auto isTodaysForm = [&](const std::string& word) { return owners.Count(word) != 0; };
         for (const auto& spelled :
              PortugalSpellings(c, entry.realForms, evidence.portugalWords, isTodaysForm))
             keys.Add(spelled, KeyKind::Portugal);
@@ -229,6 +268,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         for (const KeyKind kind : kinds) ++out.keysOfKind[static_cast<std::size_t>(kind)];
         out.entries.push_back({PlainLine(c), keys.TakeKeys(), std::move(preferredKeys)});
         out.keyKinds.push_back(std::move(kinds));
+        conjugated[v] = {};  // done with: the entries grow as the conjugations go
     }
     for (const auto& [form, verb] : preferred)
         if (!claimed.count(form))

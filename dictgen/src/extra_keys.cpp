@@ -107,20 +107,19 @@ std::vector<std::string> CliticStems(const Conjugation& c) {
 std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet& oldWords) {
     std::vector<std::string> keys;
     for (auto& spelling : engine::SpellingsByRule(form)) AddOnce(keys, std::move(spelling));
-    auto attested = [&](const std::string& candidate, const std::string& standard) {
-        if (candidate == form || !oldWords.count(candidate)) return;
-        const auto spelling = engine::SpellingOf(candidate, standard);
-        if (spelling && spelling->kind == engine::SpellingKind::Pre1990) AddOnce(keys, candidate);
+    constexpr auto kPre1990 = engine::SpellingKind::Pre1990;
+    auto attested = [&](const std::string& candidate) {
+        if (candidate != form && oldWords.count(candidate)) AddOnce(keys, candidate);
     };
-    for (const auto& candidate : engine::LetterSpellings(form)) attested(candidate, form);
+    for (const auto& candidate : engine::LetterSpellings(form, kPre1990)) attested(candidate);
     // -guar/-quar: today's stem accent (averíguo, enxágua) was not written, so
     // the older spelling may also move or drop it (averigúe, averiguo).
     if (form.find("gu") != std::string::npos || form.find("qu") != std::string::npos) {
         const std::string plainStem = ToUtf8(WithoutAcutes(ToU32(form)));
         if (plainStem != form) {
             if (oldWords.count(plainStem)) AddOnce(keys, plainStem);
-            for (const auto& candidate : engine::LetterSpellings(plainStem))
-                attested(candidate, plainStem);
+            for (const auto& candidate : engine::LetterSpellings(plainStem, kPre1990))
+                attested(candidate);
         }
     }
     return keys;
@@ -222,11 +221,8 @@ std::vector<std::string> PortugalSpellings(
     const auto& perfect = c[Tense::Preterite];
     if (perfect.size() > 3) {
         const std::string& we = perfect[3];
-        for (const auto& candidate : engine::LetterSpellings(we)) {
-            const auto spelling = engine::SpellingOf(candidate, we);
-            if (!spelling || spelling->kind != engine::SpellingKind::Portugal ||
-                !words.Has(candidate))
-                continue;
+        for (const auto& candidate : engine::LetterSpellings(we, engine::SpellingKind::Portugal)) {
+            if (!words.Has(candidate)) continue;
             AddOnce(keys, candidate);
             // The same ending on the stem with its consonants (activámos).
             if (auto it = withConsonants.find(we); it != withConsonants.end()) {

@@ -80,11 +80,14 @@ TEST(SpellingsByRule, OnlyTheEndingsEveryWordOfThatShapeHad) {
 
 TEST(LetterSpellings, OneLetterAtATimeWhereAWordListMayAttestIt) {
     using List = std::vector<std::string>;
-    EXPECT_EQ(LetterSpellings("aguentamos"), (List{"agüentamos", "agúentamos", "aguentámos"}));
-    EXPECT_EQ(LetterSpellings("apoio"), (List{"apóio"}));
-    EXPECT_EQ(LetterSpellings("estreia"), (List{"estréia"}));
+    using K = SpellingKind;
+    EXPECT_EQ(LetterSpellings("aguentamos", K::Pre1990), (List{"agüentamos", "agúentamos"}));
+    EXPECT_EQ(LetterSpellings("aguentamos", K::Portugal), (List{"aguentámos"}));
+    EXPECT_EQ(LetterSpellings("apoio", K::Pre1990), (List{"apóio"}));
+    EXPECT_EQ(LetterSpellings("estreia", K::Pre1990), (List{"estréia"}));
     for (const char* form : {"veem", "para", "fez", "ativa", "cantar"})
-        EXPECT_TRUE(LetterSpellings(form).empty()) << form;
+        for (const K kind : {K::Pre1990, K::Pre1971, K::Portugal})
+            EXPECT_TRUE(LetterSpellings(form, kind).empty()) << form;
 }
 
 TEST(SpellingKey, ReducesLettersAndMuteConsonantsOnly) {
