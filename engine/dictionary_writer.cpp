@@ -233,12 +233,21 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         std::uint32_t entry;     // input order of the line
         std::uint32_t position;  // of its line in lsfbase
     };
-    std::size_t claims = 0;
-    for (const PlainEntry& entry : entries)
+    // Sized up front: growing by doubling would hold two copies at its peak.
+    std::size_t claims = 0, keyBytes = 0, lineBytes = 0;
+    for (const PlainEntry& entry : entries) {
         claims += 1 + entry.preferredKeys.size() + entry.extraKeys.size();
+        lineBytes += entry.line.size() + 2;
+        keyBytes +=
+            entry.line.find(' ') == std::string::npos ? entry.line.size() : entry.line.find(' ');
+        for (const auto* keys : {&entry.preferredKeys, &entry.extraKeys})
+            for (const std::string& key : *keys) keyBytes += key.size();
+    }
+    data.reserve(lineBytes);
     std::vector<Owner> owners;
     owners.reserve(claims);
     std::string keyText;
+    keyText.reserve(keyBytes);
     const auto keyOf = [&](const Owner& owner) {
         return std::string_view(keyText).substr(owner.offset, owner.length);
     };

@@ -51,6 +51,26 @@ bool EndsAt(std::u32string_view form, std::size_t i, std::u32string_view ending)
     return form.size() - i == ending.size() && form.substr(i) == ending;
 }
 
+// Whether the context may hold anywhere in the UTF-8 form: its letters are
+// ASCII, so the bytes tell without decoding most forms at all.
+bool MayHold(Context context, std::string_view form) {
+    switch (context) {
+        case Context::EemEnding:
+            return form.ends_with("eem");
+        case Context::OoEnding:
+            return form.ends_with("oo");
+        case Context::SilentU:
+            return form.find("gu") != form.npos || form.find("qu") != form.npos;
+        case Context::BeforeI:
+            return form.find("ei") != form.npos || form.find("oi") != form.npos;
+        case Context::PerfectAmos:
+            return form.ends_with("amos");
+        case Context::AnyStressed:
+            return true;
+    }
+    return true;
+}
+
 bool Holds(Context context, std::u32string_view form, std::size_t i) {
     const auto at = [&](std::size_t k) { return k < form.size() ? form[k] : U'\0'; };
     switch (context) {
@@ -154,6 +174,14 @@ std::string WithoutDiacritics(std::string_view text) {
     return EncodeUtf8(*word);
 }
 
+bool HasMuteConsonant(std::string_view word) {
+    if (word.find_first_of("cp") == word.npos) return false;
+    const std::u32string letters = DecodeUtf8Lenient(LowerCase(word));
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (MayBeMuteConsonant(letters, i)) return true;
+    return false;
+}
+
 std::string SpellingKey(std::string_view word) {
     std::u32string letters = DecodeUtf8Lenient(word);
     for (char32_t& c : letters) c = PlainLetter(LowerCase(c));
@@ -176,6 +204,9 @@ namespace {
 template <typename Wanted>
 std::vector<std::string> ChangedSpellings(std::string_view form, Wanted wanted) {
     std::vector<std::string> spellings;
+    if (std::none_of(kLetterChanges.begin(), kLetterChanges.end(),
+                     [&](const LetterChange& c) { return wanted(c) && MayHold(c.context, form); }))
+        return spellings;
     const auto letters = DecodeUtf8(form);
     if (!letters) return spellings;
     for (std::size_t i = 0; i < letters->size(); ++i)

@@ -29,6 +29,10 @@ char32_t PlainLetter(char32_t c);
 // The UTF-8 text with every letter plain; text that is not UTF-8 is returned as it is.
 std::string WithoutDiacritics(std::string_view text);
 
+// Whether the word has a c or p written before c, ç or t (acção, óptimo),
+// which a Portugal spelling may have where today's has none.
+bool HasMuteConsonant(std::string_view word);
+
 // What every spelling of one form reduces to: lower case, letters plain,
 // without a c or p written before c, ç or t. Two words with different keys are
 // never spellings of one form, so a caller may index forms by it.

@@ -54,6 +54,27 @@ if [ -x "$stage/lusaflex-dict" ] && [ -f "$stage/pldef" ]; then
     done
 fi
 
+# The dictionary's build as a whole process (goal: 3 s, 250 MiB at its peak):
+# wall and CPU time and peak memory of three runs into a scratch folder, with
+# the word lists the build itself uses.
+dictgen="$build/dictgen/lusaflex-dictgen"
+if [ -x "$dictgen" ] && [ -x /usr/bin/time ]; then
+    cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+    scratch=$(mktemp -d)
+    source_dir=$(cached CMAKE_HOME_DIRECTORY)
+    echo
+    printf '%-22s %8s %8s %10s\n' "dictionary build" "wall s" "CPU s" "peak MiB"
+    for run in 1 2 3; do
+        /usr/bin/time -f '%e %U %S %M' -o "$scratch/time" "$dictgen" "$source_dir/dictgen/data" \
+            "$(cached LUSAFLEX_HUNSPELL_DIC)" "$(cached LUSAFLEX_HUNSPELL_AFF)" \
+            "$(cached LUSAFLEX_PRE1990_WORDS)" "$(cached LUSAFLEX_PORTUGAL_WORDS)" "$scratch" >/dev/null
+        read -r wall user system peak <"$scratch/time"
+        awk -v r="$run" -v w="$wall" -v u="$user" -v s="$system" -v m="$peak" \
+            'BEGIN { printf "%-22s %8.2f %8.2f %10.0f\n", "run " r, w, u + s, m / 1024 }'
+    done
+    rm -rf "$scratch"
+fi
+
 # The window handlers' own costs and the conjugator's.
 for other in "$build/ui/lusaflex_ui_bench" "$build/dictgen/lusaflex_dictgen_bench"; do
     [ -x "$other" ] && "$other" --benchmark_min_time=0.2

@@ -126,13 +126,12 @@ std::vector<std::string> Pre1990Spellings(const std::string& form, const WordSet
 }
 
 bool PortugalWords::MayBePortugalSpelling(const std::string& word) {
-    return EndsWith(word, "ámos") || engine::SpellingKey(word) != engine::WithoutDiacritics(word);
+    return EndsWith(word, "ámos") || engine::HasMuteConsonant(word);
 }
 
 void PortugalWords::Add(const std::string& word) {
     if (!MayBePortugalSpelling(word) || !words_.insert(word).second) return;
-    const std::string key = engine::SpellingKey(word);
-    if (key != engine::WithoutDiacritics(word)) byKey_[key].push_back(word);
+    if (engine::HasMuteConsonant(word)) byKey_[engine::SpellingKey(word)].push_back(word);
 }
 
 std::vector<std::string> PortugalWords::MuteConsonantSpellings(const std::string& standard) const {

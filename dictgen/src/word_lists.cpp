@@ -19,6 +19,16 @@ std::string ReadWhole(const std::string& path) {
     return text.str();
 }
 
+// Without a capital: the list's names are left out. Most words are ASCII.
+bool IsLowerCase(const std::string& word) {
+    bool ascii = true;
+    for (const char c : word) {
+        if (c >= 'A' && c <= 'Z') return false;
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    }
+    return ascii || engine::LowerCase(word) == word;
+}
+
 }  // namespace
 
 WordCounts LoadWordCounts(const std::string& path) {
@@ -47,11 +57,14 @@ WordSet LoadWordList(const std::string& path, const std::function<bool(const std
     const std::string text = ReadWhole(path);
     if (!engine::DecodeUtf8(text)) throw std::runtime_error(path + ": não é UTF-8 válido");
     WordSet words;
-    std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        line.assign(text, start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || engine::LowerCase(line) != line || (keep && !keep(line))) continue;
+        if (line.empty() || !IsLowerCase(line) || (keep && !keep(line))) continue;
         words.insert(line);
     }
     return words;

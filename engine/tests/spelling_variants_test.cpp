@@ -91,6 +91,10 @@ TEST(LetterSpellings, OneLetterAtATimeWhereAWordListMayAttestIt) {
 }
 
 TEST(SpellingKey, ReducesLettersAndMuteConsonantsOnly) {
+    for (const char* word : {"acção", "Óptimo", "seleccionar", "pacto"})
+        EXPECT_TRUE(HasMuteConsonant(word)) << word;
+    for (const char* word : {"ação", "capa", "cantar"})
+        EXPECT_FALSE(HasMuteConsonant(word)) << word;
     EXPECT_EQ(SpellingKey("Direcção"), "direcao");
     EXPECT_EQ(SpellingKey("óptimo"), "otimo");
     EXPECT_EQ(SpellingKey("fizéssemos"), "fizessemos");
