@@ -31,19 +31,18 @@ constexpr int kIconResource = 1;
 
 int Run() {
     win32::ApplicationWin32 app;  // first: the instance check is about start time
-    const win32::PixelScale scale = win32::PixelScale::OfScreen();
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
 
     ui::EventDispatcher dispatcher([] { PostQuitMessage(0); });
     win32::InputPlayback playback;
-    win32::MainWindowWin32 mainWindow(ui::MainWindowLayout(), "Lusaflex", scale, dispatcher,
-                                      playback, icon);
-    win32::NoticeWindowWin32 noticeWindow(ui::NoticeWindowLayout(), "LUSAFLEX ATIVADO!", scale);
+    win32::MainWindowWin32 mainWindow(ui::MainWindowLayout(), "Lusaflex", dispatcher, playback,
+                                      icon);
+    win32::NoticeWindowWin32 noticeWindow(ui::NoticeWindowLayout(), "LUSAFLEX ATIVADO!");
     win32::InputHookWin32 hook;
-    win32::TrayIconWin32 tray(icon);
+    win32::TrayIconWin32 tray(win32::LoadSmallIcon(GetModuleHandleW(nullptr), kIconResource));
     win32::ClipboardWin32 clipboard([&] { return mainWindow.hwnd(); });
     win32::ClockWin32 clock;
-    win32::ScreenWin32 screen(scale);
+    win32::ScreenWin32 screen(mainWindow.scale());  // twips at the window's monitor
     win32::DialogsWin32 dialogs([&] { return mainWindow.hwnd(); });
     win32::LauncherWin32 launcher;
     win32::User32Calls user32;

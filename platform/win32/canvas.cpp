@@ -29,15 +29,23 @@ void Fill(HDC dc, const RECT& area, platform::Colour colour) {
 }  // namespace
 
 Canvas::Canvas(const PixelScale& scale, HFONT font, platform::Colour back, platform::Colour fore)
-    : scale_(scale), font_(font), back_(back), fore_(fore) {
+    : scale_(scale), back_(back), fore_(fore) {
     dc_ = CreateCompatibleDC(nullptr);
-    if (font_) oldFont_ = SelectObject(dc_, font_);
+    SelectFont(font);
     SetBkMode(dc_, TRANSPARENT);
     SetTextAlign(dc_, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    Resize(1, 1);
+}
+
+void Canvas::SelectFont(HFONT font) {
+    font_ = font;
+    if (font_) {
+        HGDIOBJ previous = SelectObject(dc_, font_);
+        if (!oldFont_) oldFont_ = previous;
+    }
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
     lineHeight_ = scale_.TwipsY(metrics.tmHeight + metrics.tmExternalLeading);
-    Resize(1, 1);
 }
 
 Canvas::~Canvas() {
@@ -70,27 +78,56 @@ void Canvas::Resize(int widthPx, int heightPx) {
     height_ = heightPx;
 }
 
-void Canvas::Clear() { Fill(dc_, RECT{0, 0, width_, height_}, back_); }
+void Canvas::Rescale(HFONT font, int widthPx, int heightPx) {
+    SelectFont(font);
+    Resize(widthPx, heightPx);
+    Fill(dc_, RECT{0, 0, width_, height_}, back_);
+    for (const Drawn& step : drawn_) Draw(step);
+    GdiFlush();
+}
+
+void Canvas::Clear() {
+    Fill(dc_, RECT{0, 0, width_, height_}, back_);
+    drawn_.clear();
+}
+
+void Canvas::Draw(const Drawn& step) {
+    if (!step.text.empty()) {
+        SetTextColor(dc_, step.colour);
+        TextOutW(dc_, scale_.X(step.x1), scale_.Y(step.y1), step.text.c_str(),
+                 static_cast<int>(step.text.size()));
+        return;
+    }
+    int left = scale_.X(step.x1), right = scale_.X(step.x2);
+    int top = scale_.Y(step.y1), bottom = scale_.Y(step.y2);
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    // Both corners belong to the box.
+    Fill(dc_, RECT{left, top, right + 1, bottom + 1}, step.colour);
+}
 
 void Canvas::Print(std::string_view utf8, platform::PrintCursor& cursor) {
-    SetTextColor(dc_, fore_);
-    cursor.Print(
-        utf8, lineHeight_, [&](platform::Twips x, platform::Twips y, std::string_view run) {
-            if (run.empty()) return;
-            const std::wstring text = Widen(run);
-            TextOutW(dc_, scale_.X(x), scale_.Y(y), text.c_str(), static_cast<int>(text.size()));
-        });
+    cursor.Print(utf8, lineHeight_,
+                 [&](platform::Twips x, platform::Twips y, std::string_view run) {
+                     if (run.empty()) return;
+                     Drawn step{x, y, x, y, fore_, Widen(run)};
+                     Draw(step);
+                     // The same text printed again at the same place covers the first
+                     // print (the captions' hover): only the last is kept, so that
+                     // the steps do not grow with every pass of the pointer.
+                     std::erase_if(drawn_, [&](const Drawn& earlier) {
+                         return earlier.text == step.text && earlier.x1 == x && earlier.y1 == y;
+                     });
+                     drawn_.push_back(std::move(step));
+                 });
     GdiFlush();
 }
 
 void Canvas::FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
                      platform::Colour colour) {
-    int left = scale_.X(x1), right = scale_.X(x2);
-    int top = scale_.Y(y1), bottom = scale_.Y(y2);
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    // Both corners belong to the box.
-    Fill(dc_, RECT{left, top, right + 1, bottom + 1}, colour);
+    Drawn step{x1, y1, x2, y2, colour, {}};
+    Draw(step);
+    drawn_.push_back(std::move(step));
 }
 
 void Canvas::PaintTo(HDC target, const RECT& area) const {

@@ -1,10 +1,14 @@
 #pragma once
 // The backing bitmap of a window that the program draws into: what is drawn
 // stays until drawn over or cleared, and paints the window on every WM_PAINT.
-// Text is drawn transparently in one font, at print positions in twips.
+// Text is drawn transparently in one font, at print positions in twips. What
+// was drawn since the last clear is kept in twips too, so that a change of
+// DPI draws it again sharp at the new size.
 #include "platform/win32/win32_api.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_cursor.h"
 #include "platform/units.h"
@@ -22,6 +26,10 @@ class Canvas {
 
     // Resizes the bitmap; what was drawn is kept, new area takes the background.
     void Resize(int widthPx, int heightPx);
+    // After the scale changed: the font at the new size (borrowed), the
+    // bitmap at the new size, and everything drawn since the last clear drawn
+    // again at the new scale.
+    void Rescale(HFONT font, int widthPx, int heightPx);
     void Clear();
     void Print(std::string_view utf8, platform::PrintCursor& cursor);
     void FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
@@ -36,6 +44,15 @@ class Canvas {
     int HeightPx() const { return height_; }
 
   private:
+    // One drawing step, in twips: a filled box, or a run of text in a colour.
+    struct Drawn {
+        platform::Twips x1, y1, x2, y2;
+        platform::Colour colour;
+        std::wstring text;  // empty: a box from (x1, y1) to (x2, y2)
+    };
+    void SelectFont(HFONT font);
+    void Draw(const Drawn& step);
+
     const PixelScale& scale_;
     HFONT font_;
     platform::Colour back_;
@@ -47,6 +64,7 @@ class Canvas {
     int width_ = 0;
     int height_ = 0;
     platform::Twips lineHeight_ = 0;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace lusaflex::platform::win32

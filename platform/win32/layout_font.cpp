@@ -21,32 +21,47 @@ constexpr std::array kSubstitutes{
     Substitutes{"Arial", {L"Liberation Sans", L"DejaVu Sans", L"Tahoma"}},
 };
 
-int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
+constexpr int kDesignDpi = 96;  // the resolution bitmap faces are drawn for
+
+struct Found {
+    bool any = false;
+    bool bitmap = false;
+};
+
+int CALLBACK FoundFace(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+    auto& face = *reinterpret_cast<Found*>(found);
+    face.any = true;
+    face.bitmap = (type & RASTER_FONTTYPE) != 0;
     return 0;
 }
 
-}  // namespace
-
-bool FaceInstalled(const std::wstring& face) {
-    if (face.empty() || face.size() >= LF_FACESIZE) return false;
+Found FindFace(const std::wstring& face) {
+    Found found;
+    if (face.empty() || face.size() >= LF_FACESIZE) return found;
     LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
     face.copy(query.lfFaceName, face.size());
-    bool found = false;
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &query, FoundFace, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, screen);
     return found;
 }
 
-std::wstring AvailableFace(const std::string& face) {
+}  // namespace
+
+bool FaceInstalled(const std::wstring& face) { return FindFace(face).any; }
+bool BitmapFace(const std::wstring& face) { return FindFace(face).bitmap; }
+
+std::wstring AvailableFace(const std::string& face, int dpi) {
     const std::wstring wide = Widen(face);
-    if (FaceInstalled(wide)) return wide;
+    const Found asked = FindFace(wide);
+    const bool scalableOnly = dpi != kDesignDpi;
+    if (asked.any && !(scalableOnly && asked.bitmap)) return wide;
     for (const auto& entry : kSubstitutes) {
         if (entry.face != face) continue;
         for (const wchar_t* candidate : entry.candidates) {
-            if (FaceInstalled(candidate)) return candidate;
+            const Found found = FindFace(candidate);
+            if (found.any && !(scalableOnly && found.bitmap)) return candidate;
         }
     }
     return wide;  // the font mapper picks its own nearest match
@@ -54,7 +69,7 @@ std::wstring AvailableFace(const std::string& face) {
 
 HFONT CreateLayoutFont(const platform::FontSpec& font, const PixelScale& scale, bool sharp) {
     const int height = -static_cast<int>(std::lround(font.points * scale.DpiY() / 72.0));
-    const std::wstring face = AvailableFace(font.name);
+    const std::wstring face = AvailableFace(font.name, scale.DpiY());
     return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        sharp ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY,

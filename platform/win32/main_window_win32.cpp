@@ -30,17 +30,24 @@ DWORD FormExStyle(const platform::FormLayout& layout) {
 }
 
 MainWindowWin32::MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                                 const PixelScale& scale, ui::EventDispatcher& dispatcher,
-                                 InputPlayback& playback, HICON icon)
-    : layout_(layout), scale_(scale), dispatcher_(dispatcher), playback_(playback) {
+                                 ui::EventDispatcher& dispatcher, InputPlayback& playback,
+                                 HICON icon)
+    : layout_(layout),
+      scale_(PixelScale::OfScreen()),
+      dispatcher_(dispatcher),
+      playback_(playback) {
     background_ = CreateSolidBrush(layout_.backColour);
     const wchar_t* cls = WindowClass(kClassName, background_, icon, CS_OWNDC);
-    RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
-    AdjustWindowRectEx(&outer, FormStyle(layout_), FALSE, FormExStyle(layout_));
     hwnd_ = CreateTargetWindow(*this, FormExStyle(layout_), cls, Widen(title).c_str(),
-                               FormStyle(layout_), 0, 0, outer.right - outer.left,
-                               outer.bottom - outer.top, nullptr);
+                               FormStyle(layout_), 0, 0, 0, 0, nullptr);
     if (!hwnd_) throw std::runtime_error("MainWindow: CreateWindowEx falhou");
+    // Per-monitor aware, the window is sized at its own monitor's DPI.
+    scale_ = PixelScale::OfWindow(hwnd_);
+    const RECT outer = OuterRect();
+    rescaling_ = true;
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    rescaling_ = false;
     dc_ = GetDC(hwnd_);
     RECT client;
     GetClientRect(hwnd_, &client);
@@ -190,6 +197,12 @@ void MainWindowWin32::SetWindowState(std::int16_t state) {
     dispatcher_.Resize(Origin::Program);
 }
 
+RECT MainWindowWin32::OuterRect() const {
+    RECT outer{0, 0, scale_.X(layout_.clientWidth), scale_.Y(layout_.clientHeight)};
+    AdjustRectForDpi(outer, FormStyle(layout_), FormExStyle(layout_), scale_.DpiY());
+    return outer;
+}
+
 RECT MainWindowWin32::WindowRect() const {
     RECT r{};
     GetWindowRect(hwnd_, &r);
@@ -266,9 +279,40 @@ void MainWindowWin32::OnSize(WPARAM kind, LPARAM size) {
     const SIZE client{LOWORD(size), HIWORD(size)};
     const bool sizeChanged = client.cx != clientSize_.cx || client.cy != clientSize_.cy;
     if (kind != SIZE_MINIMIZED) clientSize_ = client;
+    if (rescaling_) return;
     if (state == state_ && !sizeChanged) return;
     state_ = state;
     dispatcher_.Resize(programShows_ > 0 ? Origin::Program : Origin::Outside);
+}
+
+void MainWindowWin32::OnDpiChanged(int dpi, const RECT& suggested) {
+    scale_ = PixelScale(dpi, dpi);
+    rescaling_ = true;
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    rescaling_ = false;
+    std::vector<HFONT> previous;
+    previous.swap(fonts_);
+    std::size_t picture = 0;
+    for (const auto& control : layout_.controls) {
+        HFONT font = CreateControlFont(layout_, control, scale_);
+        fonts_.push_back(font);
+        switch (control.kind) {
+            case platform::ControlKind::PictureBox:
+                pictures_.at(picture++)->Rescale(font);
+                break;
+            case platform::ControlKind::TextBox:
+                searchEntry_->Rescale(font);
+                break;
+            case platform::ControlKind::VScrollBar:
+                scrollBar_->Rescale();
+                break;
+            default:
+                break;
+        }
+    }
+    for (HFONT font : previous) DeleteObject(font);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MainWindowWin32::Close(ui::CloseReason reason) {
@@ -296,6 +340,9 @@ LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             break;
         case WM_SIZE:
             OnSize(wParam, lParam);
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_ACTIVATE:
             // Left to itself the frame would take the keys, as a window without

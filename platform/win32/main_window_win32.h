@@ -4,7 +4,9 @@
 // search entry and the scroll bar as child windows stacked as described, the
 // 200 ms timer, and the popup menus. Native events go to the event dispatcher.
 // What it shows, hides or brings forward waits for the synthetic input sent
-// before. Whenever it is activated, the keys go to the search entry.
+// before. Whenever it is activated, the keys go to the search entry. Every
+// size is taken at the DPI of the monitor the window is on, and taken again
+// when that DPI changes (WM_DPICHANGED).
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -31,8 +33,7 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
   public:
     // title: the window text, shown by task lists only (there is no caption).
     MainWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                    const PixelScale& scale, ui::EventDispatcher& dispatcher,
-                    InputPlayback& playback, HICON icon);
+                    ui::EventDispatcher& dispatcher, InputPlayback& playback, HICON icon);
     ~MainWindowWin32() override;
     MainWindowWin32(const MainWindowWin32&) = delete;
     MainWindowWin32& operator=(const MainWindowWin32&) = delete;
@@ -41,6 +42,8 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
     TextBoxWin32& searchEntry() { return *searchEntry_; }
     ScrollBarWin32& scrollBar() { return *scrollBar_; }
     HWND hwnd() const { return hwnd_; }
+    // The scale of the monitor the window is on now.
+    const PixelScale& scale() const { return scale_; }
 
     void Show() override;
     void Hide() override;
@@ -68,18 +71,23 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
     // one the program set off.
     void ShowAsProgram(int command);
     void MoveTo(int x, int y);
+    // The window around the layout's client area, at the scale.
+    RECT OuterRect() const;
     RECT WindowRect() const;
     void OnSize(WPARAM kind, LPARAM size);
+    // A new DPI: the window takes the rectangle Windows suggests, and its
+    // fonts and controls are made again at the new scale.
+    void OnDpiChanged(int dpi, const RECT& suggested);
     void Close(ui::CloseReason reason);
 
     const platform::FormLayout& layout_;
-    const PixelScale& scale_;
+    PixelScale scale_;  // the controls read it by reference
     ui::EventDispatcher& dispatcher_;
     InputPlayback& playback_;
     HWND hwnd_ = nullptr;
     HDC dc_ = nullptr;
     HBRUSH background_ = nullptr;
-    std::vector<HFONT> fonts_;
+    std::vector<HFONT> fonts_;  // one for each control of the layout, in its order
     HWND tooltips_ = nullptr;
     std::list<std::wstring> tipTexts_;  // the tips point into these
     std::vector<std::unique_ptr<PictureBoxWin32>> pictures_;
@@ -89,7 +97,8 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
     bool shown_ = false;  // as the program last asked, even while that waits
     SIZE clientSize_{};
     std::int16_t pointer_ = platform::kDefaultPointer;
-    int programShows_ = 0;  // ShowAsProgram calls running
+    int programShows_ = 0;    // ShowAsProgram calls running
+    bool rescaling_ = false;  // the same size in twips: no resize for the program
 };
 
 }  // namespace lusaflex::platform::win32

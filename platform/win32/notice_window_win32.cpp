@@ -13,28 +13,32 @@ constexpr DWORD kSettleMs = 120;
 
 }  // namespace
 
-NoticeWindowWin32::NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                                     const PixelScale& scale)
-    : layout_(layout), title_(Widen(title)), scale_(scale) {}
+NoticeWindowWin32::NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title)
+    : layout_(layout), title_(Widen(title)), scale_(PixelScale::OfScreen()) {}
 
 NoticeWindowWin32::~NoticeWindowWin32() { Unload(); }
 
 void NoticeWindowWin32::Show() {
     if (!hwnd_) {
+        const DWORD style = FormStyle(layout_), exStyle = FormExStyle(layout_) | WS_EX_TOPMOST;
+        const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
+        const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
+        hwnd_ = CreateTargetWindow(*this, exStyle, WindowClass(kClassName, nullptr, nullptr, 0),
+                                   title_.c_str(), style, centreX, centreY, 0, 0, nullptr);
+        if (!hwnd_) throw platform::PlatformError("NoticeWindow: CreateWindowEx falhou");
+        // Hidden at the screen's centre, the window is on the monitor it shows on.
+        scale_ = PixelScale::OfWindow(hwnd_);
         font_ = CreateLayoutFont(layout_.font, scale_);
         canvas_ = std::make_unique<Canvas>(scale_, font_, layout_.backColour, layout_.foreColour);
         const int width = scale_.X(layout_.clientWidth), height = scale_.Y(layout_.clientHeight);
         canvas_->Resize(width, height);
         cursor_ = {};
         RECT outer{0, 0, width, height};
-        const DWORD style = FormStyle(layout_), exStyle = FormExStyle(layout_) | WS_EX_TOPMOST;
-        AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+        AdjustRectForDpi(outer, style, exStyle, scale_.DpiY());
         const int outerWidth = outer.right - outer.left, outerHeight = outer.bottom - outer.top;
-        const int x = (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2;
-        const int y = (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2;
-        hwnd_ = CreateTargetWindow(*this, exStyle, WindowClass(kClassName, nullptr, nullptr, 0),
-                                   title_.c_str(), style, x, y, outerWidth, outerHeight, nullptr);
-        if (!hwnd_) throw platform::PlatformError("NoticeWindow: CreateWindowEx falhou");
+        SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outerWidth) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - outerHeight) / 2, outerWidth, outerHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     UpdateWindow(hwnd_);

@@ -1,6 +1,7 @@
 #pragma once
-// The start-up notice (NoticeWindow): a bare strip centred on the screen. What is
-// printed is painted at once, since start-up runs no message loop meanwhile.
+// The start-up notice (NoticeWindow): a bare strip centred on the screen, sized
+// at the DPI of that screen's monitor. What is printed is painted at once,
+// since start-up runs no message loop meanwhile.
 #include <memory>
 #include <string>
 
@@ -13,8 +14,7 @@ namespace lusaflex::platform::win32 {
 
 class NoticeWindowWin32 final : public platform::NoticeWindow, private MessageTarget {
   public:
-    NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title,
-                      const PixelScale& scale);
+    NoticeWindowWin32(const platform::FormLayout& layout, const std::string& title);
     ~NoticeWindowWin32() override;
     NoticeWindowWin32(const NoticeWindowWin32&) = delete;
     NoticeWindowWin32& operator=(const NoticeWindowWin32&) = delete;
@@ -31,7 +31,7 @@ class NoticeWindowWin32 final : public platform::NoticeWindow, private MessageTa
 
     const platform::FormLayout& layout_;
     std::wstring title_;
-    const PixelScale& scale_;
+    PixelScale scale_;  // the canvas reads it by reference
     HFONT font_ = nullptr;
     std::unique_ptr<Canvas> canvas_;
     platform::PrintCursor cursor_;

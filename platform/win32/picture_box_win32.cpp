@@ -76,6 +76,12 @@ void PictureBoxWin32::SetHeight(platform::Twips height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void PictureBoxWin32::Rescale(HFONT font) {
+    canvas_.Rescale(font, scale_.X(width_), scale_.Y(height_));
+    PlaceAt(hwnd_, TwipsRect{left_, top_, width_, height_}, scale_);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void PictureBoxWin32::SetTop(platform::Twips top) {
     top_ = top;
     SetWindowPos(hwnd_, nullptr, scale_.X(left_), scale_.Y(top_), 0, 0,

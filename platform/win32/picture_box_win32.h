@@ -31,6 +31,10 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
     std::function<void()> onClick;
 
     HWND hwnd() const { return hwnd_; }
+    const Canvas& canvas() const { return canvas_; }
+    // After the scale changed: placed, sized and drawn again at the new scale
+    // in font (borrowed), at the same place in twips.
+    void Rescale(HFONT font);
 
     void Cls() override;
     void Print(std::string_view text) override;

@@ -5,7 +5,8 @@
 namespace lusaflex::platform::win32 {
 
 ScrollBarWin32::ScrollBarWin32(HWND parent, const platform::ControlLayout& layout,
-                               const PixelScale& scale) {
+                               const PixelScale& scale)
+    : place_{layout.left, layout.top, layout.width, layout.height}, scale_(scale) {
     hwnd_ = CreateWindowExW(
         0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | SBS_VERT,
         scale.X(layout.left), scale.Y(layout.top), scale.X(layout.width), scale.Y(layout.height),
@@ -16,6 +17,8 @@ ScrollBarWin32::ScrollBarWin32(HWND parent, const platform::ControlLayout& layou
 ScrollBarWin32::~ScrollBarWin32() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
+
+void ScrollBarWin32::Rescale() { PlaceAt(hwnd_, place_, scale_); }
 
 std::int16_t ScrollBarWin32::Clamp(int value) const {
     return static_cast<std::int16_t>(std::clamp<int>(value, min_, max_));

@@ -24,6 +24,8 @@ class ScrollBarWin32 final : public platform::ScrollBar {
     std::function<void()> onScroll;
 
     HWND hwnd() const { return hwnd_; }
+    // After the scale changed: placed and sized again.
+    void Rescale();
     // WM_VSCROLL from this bar: arrows, track, thumb, keyboard.
     void HandleScroll(int code);
 
@@ -44,6 +46,8 @@ class ScrollBarWin32 final : public platform::ScrollBar {
     void Write(int value, bool byProgram);
     void UpdateNative();
 
+    TwipsRect place_;
+    const PixelScale& scale_;
     HWND hwnd_ = nullptr;
     std::int16_t value_ = 1;
     std::int16_t min_ = 0;

@@ -12,7 +12,9 @@ constexpr wchar_t kProp[] = L"LusaflexTextBox";
 
 TextBoxWin32::TextBoxWin32(HWND parent, const platform::ControlLayout& layout,
                            const PixelScale& scale, HFONT font)
-    : backColour_(layout.backColour ? *layout.backColour : GetSysColor(COLOR_WINDOW)),
+    : place_{layout.left, layout.top, layout.width, layout.height},
+      scale_(scale),
+      backColour_(layout.backColour ? *layout.backColour : GetSysColor(COLOR_WINDOW)),
       textColour_(layout.foreColour ? *layout.foreColour : GetSysColor(COLOR_WINDOWTEXT)) {
     background_ = CreateSolidBrush(backColour_);
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
@@ -33,6 +35,11 @@ TextBoxWin32::~TextBoxWin32() {
         DestroyWindow(hwnd_);
     }
     DeleteObject(background_);
+}
+
+void TextBoxWin32::Rescale(HFONT font) {
+    PlaceAt(hwnd_, place_, scale_);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 LRESULT TextBoxWin32::Colours(HDC dc) const {

@@ -24,6 +24,8 @@ class TextBoxWin32 final : public platform::TextBox {
     std::function<void(std::int16_t&)> onKeyPress;
 
     HWND hwnd() const { return hwnd_; }
+    // After the scale changed: placed and sized again, in font (borrowed).
+    void Rescale(HFONT font);
     // The colours of WM_CTLCOLOREDIT for this box.
     LRESULT Colours(HDC dc) const;
 
@@ -34,6 +36,8 @@ class TextBoxWin32 final : public platform::TextBox {
   private:
     static LRESULT CALLBACK Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
+    TwipsRect place_;
+    const PixelScale& scale_;
     HWND hwnd_ = nullptr;
     WNDPROC editProc_ = nullptr;
     HBRUSH background_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/failure.h"
+#include "platform/win32/pixel_scale.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::platform::win32 {
@@ -11,8 +12,39 @@ namespace {
 constexpr wchar_t kClassName[] = L"LusaflexTrayIcon";
 constexpr UINT kIconId = 1;
 constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr int kSmallIconMetric = 0;  // LIM_SMALL
+
+// LoadIconMetric of the common controls 6 (Windows Vista on): the icon at the
+// shell's small size, scaled down from its largest image. The manifest brings
+// version 6; the older comctl32 lacks the function.
+HICON LoadIconAtMetric(HINSTANCE module, const wchar_t* name) {
+    using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+    HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    if (!controls) controls = LoadLibraryW(L"comctl32.dll");
+    const auto load = controls ? reinterpret_cast<LoadIconMetricFn>(reinterpret_cast<void*>(
+                                     GetProcAddress(controls, "LoadIconMetric")))
+                               : nullptr;
+    HICON icon = nullptr;
+    if (load && SUCCEEDED(load(module, name, kSmallIconMetric, &icon))) return icon;
+    return nullptr;
+}
 
 }  // namespace
+
+HICON LoadSmallIcon(HINSTANCE module, int resource) {
+    if (HICON icon = LoadIconAtMetric(module, MAKEINTRESOURCEW(resource))) return icon;
+    const int side = SmallIconSize();
+    return static_cast<HICON>(
+        LoadImageW(module, MAKEINTRESOURCEW(resource), IMAGE_ICON, side, side, 0));
+}
+
+HICON LoadSmallIcon(const std::wstring& file) {
+    // Windows reads a standalone .ico file when the module is null; Wine does not.
+    if (HICON icon = LoadIconAtMetric(nullptr, file.c_str())) return icon;
+    const int side = SmallIconSize();
+    return static_cast<HICON>(
+        LoadImageW(nullptr, file.c_str(), IMAGE_ICON, side, side, LR_LOADFROMFILE));
+}
 
 TrayIconWin32::TrayIconWin32(HICON fallbackIcon) : fallback_(fallbackIcon) {
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
@@ -26,12 +58,11 @@ TrayIconWin32::~TrayIconWin32() {
     RemoveTrayIcon();
     if (hwnd_) DestroyWindow(hwnd_);
     if (loaded_) DestroyIcon(loaded_);
+    if (fallback_) DestroyIcon(fallback_);
 }
 
 void TrayIconWin32::SetIconFile(const std::string& path) {
-    HICON icon = static_cast<HICON>(LoadImageW(nullptr, Widen(path).c_str(), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON),
-                                               GetSystemMetrics(SM_CYSMICON), LR_LOADFROMFILE));
+    HICON icon = LoadSmallIcon(Widen(path));
     if (loaded_) DestroyIcon(loaded_);
     loaded_ = icon;
     if (shown_) ShowTrayIcon();

@@ -1,7 +1,8 @@
 #pragma once
 // The tray-icon control: one icon in the notification area, owned by a hidden
 // window of its own that hears the icon's clicks and the taskbar's restart
-// (TaskbarCreated), after which the icon is put back.
+// (TaskbarCreated), after which the icon is put back. Icons are loaded at the
+// size the notification area shows them, not stretched from another size.
 #include "platform/win32/win32_api.h"
 
 #include <shellapi.h>
@@ -14,9 +15,15 @@
 
 namespace lusaflex::platform::win32 {
 
+// A small icon (the notification area's size) from the module's resources or,
+// for a null module, from an icon file; nullptr when it cannot be read. The
+// caller destroys it.
+HICON LoadSmallIcon(HINSTANCE module, int resource);
+HICON LoadSmallIcon(const std::wstring& file);
+
 class TrayIconWin32 final : public platform::TrayIcon, private MessageTarget {
   public:
-    // fallbackIcon (borrowed) is shown when the icon file cannot be read.
+    // fallbackIcon (owned) is shown when the icon file cannot be read.
     explicit TrayIconWin32(HICON fallbackIcon);
     ~TrayIconWin32() override;
     TrayIconWin32(const TrayIconWin32&) = delete;

@@ -71,6 +71,12 @@ TEST(LayoutFont, EveryFaceTheFormsAskForResolvesToAnInstalledFace) {
     for (const char* face : {"MS Sans Serif", "MS Serif", "Arial"}) {
         SCOPED_TRACE(face);
         EXPECT_TRUE(FaceInstalled(AvailableFace(face)));
+        // Away from 96 DPI a bitmap face would be small or stretched.
+        for (const int dpi : {120, 144, 192}) {
+            const std::wstring scalable = AvailableFace(face, dpi);
+            EXPECT_TRUE(FaceInstalled(scalable)) << dpi;
+            EXPECT_FALSE(BitmapFace(scalable)) << dpi;
+        }
     }
 }
 

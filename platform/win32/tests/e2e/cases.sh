@@ -30,30 +30,11 @@ same_as() {
 # Start-up: the notice first, then the centred window with its shaded pane
 # and the usage instructions, and the tray icon.
 case_startup() {
-    local started t i=0 frame notice=""
-    started=$(now)
-    wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
-    PROGRAM_PID=$!
-    # The notice is up for about a third of a second: the screen is sampled
-    # as fast as it can be until the main window shows, and looked at after.
-    mkdir -p "$E2E_SHOTS"
-    until window_shown Lusaflex; do
-        i=$((i + 1))
-        import -window root "$E2E_SHOTS/start-$i.png" 2>/dev/null || true
-        awk -v s="$started" -v t="$(now)" 'BEGIN { exit !(t - s > 20) }' && fail "no main window"
-    done
-    t=$(elapsed "$started")
-    echo "figure: time to window ${t} s"
+    start_sampling
+    echo "figure: time to window ${T_WINDOW} s"
     # The dark navy strip with its white text, on the screen itself.
-    for frame in "$E2E_SHOTS"/start-*.png; do
-        [ -e "$frame" ] || continue
-        if [ "$(count_colour "$frame" 312 334 400 100 000040)" -gt 2000 ]; then
-            notice=seen
-            cp "$frame" "$E2E_SHOTS/notice.png"
-        fi
-        rm -f "$frame"
-    done
-    [ "$notice" = seen ] || fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($i samples)"
+    [ "$NOTICE_NAVY" -gt 2000 ] ||
+        fail "the notice LUSAFLEX ATIVADO! was never seen on the screen ($SAMPLES samples)"
     window_gone "LUSAFLEX ATIVADO!" || fail "the notice is still shown"
     main_client
     instructions_shown() { pane_has 000000 300; }
@@ -463,6 +444,221 @@ case_thumb_drag() {
     cantar_at_top() { conjugation_shown && ! same_as "$E2E_SHOTS/thumb-top.png" $PANE_Y $PANE_H &&
         ! same_as "$E2E_SHOTS/thumb-dragged.png" $PANE_Y $PANE_H; }
     wait_for_shot thumb-typed 10 cantar_at_top || fail "the keys stayed with the scroll bar after a drag"
+}
+
+# set_dpi DPI: the prefix's display scaling, read by a program when it starts.
+set_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        fail "could not set LogPixels"
+}
+
+# px N: N pixels at 96 DPI, at the DPI of the run.
+px() { echo $((($1 * DPI + 48) / 96)); }
+
+# measure_at DPI: the program started at that display scaling, its notice,
+# window, shades and title caption, then a lookup. Sets M_NAVY, M_CLIENT
+# ("width height"), M_CAPTION and M_PANE (lines of ink, "top bottom first_x
+# last_x" from the client's corner).
+measure_at() {
+    DPI=$1
+    set_dpi "$DPI"
+    start_sampling
+    M_NAVY=$NOTICE_NAVY
+    main_client
+    # Wine's dialog frame stays 3 pixels at any DPI.
+    M_CLIENT="$((WIN_W - 6)) $((WIN_H - 6))"
+    local pane_x=$((CX + $(px 2))) pane_y=$((CY + $(px 19))) pane_w=$(px 320) pane_h=$(px 132)
+    pane_ink() { count_colour "$LAST_SHOT" $pane_x $pane_y $pane_w $pane_h "$1"; }
+    instructions() { [ "$(pane_ink 000000)" -ge 300 ]; }
+    wait_for_shot "scaled-$DPI" 5 instructions || fail "$DPI DPI: no instructions in the pane"
+    # The shade's bands at the same places in twips, in the same colours.
+    local row got
+    for row in "4 FFFFFF" "30 FDFDFB" "75 F9F9F3" "120 F5F5EB"; do
+        set -- $row
+        got=$(pixel "$LAST_SHOT" $((CX + $(px 322))) $((CY + $(px $((16 + $1))))))
+        [ "$got" = "$2" ] || fail "$DPI DPI: pane row $1 (at 96 DPI): colour $got, want $2"
+    done
+    # The title strip's caption, drawn at this DPI rather than stretched:
+    # every pixel is black or its band's colour, none in between.
+    local strip="$((CX + $(px 21))) $((CY + 1)) $(px 280) $(($(px 17) - 2))"
+    local blended
+    blended=$(blended_pixels "$LAST_SHOT" $strip $((CX + $(px 322))))
+    [ "$blended" -eq 0 ] || fail "$DPI DPI: $blended blended pixels in the title strip's caption"
+    M_CAPTION=$(ink_rows "$LAST_SHOT" $strip | ink_lines | awk -v x="$CX" -v y="$CY" '{ print $1 - y, $2 - y, $3 - x, $4 - x }')
+    [ -n "$M_CAPTION" ] || fail "$DPI DPI: no caption in the title strip"
+    xdotool mousemove $((CX + $(px 100))) $((CY + $(px 163))) click 1
+    sleep 0.2
+    xdotool type --delay 40 fizemos
+    xdotool key Return
+    conjugation() { [ "$(pane_ink FF0000)" -ge 40 ] && [ "$(pane_ink 0000FF)" -ge 40 ]; }
+    wait_for_shot "scaled-lookup-$DPI" 10 conjugation || fail "$DPI DPI: no conjugation"
+    M_PANE=$(ink_rows "$LAST_SHOT" $pane_x $pane_y $pane_w $pane_h | ink_lines |
+        awk -v x="$CX" -v y="$CY" -v h=$((pane_y + pane_h - 2)) '$2 < h { print $1 - y, $2 - y, $3 - x, $4 - x }')
+    echo "figure: $DPI DPI: client ${M_CLIENT/ /x}, notice $M_NAVY navy pixels," \
+        "caption $(awk '{ print $2 - $1 + 1 "x" $4 - $3 + 1 }' <<<"$M_CAPTION") px," \
+        "$(wc -l <<<"$M_PANE") pane lines, first $(head -n 1 <<<"$M_PANE" | awk '{ print $2 - $1 + 1 }') px high"
+    cleanup
+}
+
+# within A B RATIO SLACK: A is B times RATIO, give or take SLACK pixels.
+within() { awk -v a="$1" -v b="$2" -v r="$3" -v s="$4" 'BEGIN { d = a - b * r; exit !(d <= s && -d <= s) }'; }
+
+# The prefix's display scaling (LogPixels), restored afterwards: at 144 and
+# 192 DPI the notice, the window, its fonts and the pane's text are 1.5 and 2
+# times their size at 96 DPI, drawn sharp at that size; the pane keeps its
+# colours and its lines.
+case_display_scaling() {
+    SAVED_DPI=$(wine reg query 'HKCU\Control Panel\Desktop' /v LogPixels 2>/dev/null | tr -d '\r' |
+        awk '/LogPixels/ { print $3 }')
+    restore_dpi() {
+        if [ -n "$SAVED_DPI" ]; then
+            set_dpi $((SAVED_DPI))
+        else
+            wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+        fi
+    }
+    trap 'restore_dpi; cleanup' EXIT
+    measure_at 96
+    local base_navy=$M_NAVY base_client=$M_CLIENT base_caption=$M_CAPTION base_pane=$M_PANE
+    local dpi ratio
+    for dpi in 144 192; do
+        measure_at $dpi
+        ratio=$(awk -v d=$dpi 'BEGIN { print d / 96 }')
+        set -- $base_client $M_CLIENT
+        within "$3" "$1" "$ratio" 1 && within "$4" "$2" "$ratio" 1 ||
+            fail "$dpi DPI: client ${3}x$4, want $ratio times ${1}x$2"
+        awk -v a="$M_NAVY" -v b="$base_navy" -v r="$ratio" 'BEGIN { q = a / (b * r * r); exit !(q > 0.8 && q < 1.25) }' ||
+            fail "$dpi DPI: the notice has $M_NAVY navy pixels, want about $ratio squared times $base_navy"
+        set -- $base_caption $M_CAPTION
+        within $(($6 - $5)) $(($2 - $1)) "$ratio" 2 && within $(($8 - $7)) $(($4 - $3)) "$ratio" $((($4 - $3) / 7 + 2)) ||
+            fail "$dpi DPI: caption $M_CAPTION, want $ratio times $base_caption"
+        # The same lines, each where and as wide as the scale makes it: a
+        # small font's hinted glyphs and line height are a few per cent off, a
+        # line wrapped elsewhere is a word off.
+        [ "$(wc -l <<<"$M_PANE")" -eq "$(wc -l <<<"$base_pane")" ] ||
+            fail "$dpi DPI: $(wc -l <<<"$M_PANE") lines in the pane, $(wc -l <<<"$base_pane") at 96 DPI"
+        local line
+        while read -r line; do
+            set -- $line
+            within "$5" "$1" "$ratio" $(($1 / 30 + 3)) && within $(($8 - $7)) $(($4 - $3)) "$ratio" $((($4 - $3) / 8 + 3)) ||
+                fail "$dpi DPI: pane line '$5 $6 $7 $8', want $ratio times '$1 $2 $3 $4'"
+        done < <(paste -d ' ' <(echo "$base_pane") <(echo "$M_PANE"))
+    done
+}
+
+# reg_values FILE: every value of the machine's and the user's software as
+# "key<TAB>value" lines, sorted; Wine's own state left out.
+reg_values() {
+    local hive
+    : >"$1"
+    for hive in 'HKLM\Software' 'HKCU\Software'; do
+        wine reg export "$hive" "$1.reg" /y >/dev/null 2>&1 || fail "reg export $hive failed"
+        iconv -f utf-16 -t utf-8 "$1.reg" | tr -d '\r' |
+            awk '/^\[/ { key = $0; next } /=/ && key !~ /^\[HKEY_CURRENT_USER\\Software\\Wine/ { print key "\t" $0 }' >>"$1"
+    done
+    rm -f "$1.reg"
+    sort -o "$1" "$1"
+}
+
+# arp_entries: "version|publisher" of each Lusaflex entry of Apps (machine's or user's).
+arp_entries() {
+    local hive
+    for hive in HKLM HKCU; do
+        wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null | tr -d '\r'
+    done | awk -F '    ' '/^HKEY/ { if (name == "Lusaflex") print version "|" publisher; name = version = publisher = "" }
+        $2 == "DisplayName" { name = $4 } $2 == "DisplayVersion" { version = $4 } $2 == "Publisher" { publisher = $4 }
+        END { if (name == "Lusaflex") print version "|" publisher }'
+}
+
+# msi_run ACTION PACKAGE [PROPERTIES...]: msiexec silently (/i or /x), timed.
+msi_run() {
+    local t0 rc
+    t0=$(now)
+    timeout 120 wine msiexec "$1" "$(winepath -w "$2")" /qn "${@:3}" >/dev/null 2>&1
+    rc=$?
+    MSI_TIME=$(elapsed "$t0")
+    [ "$rc" -eq 0 ] || fail "msiexec $1 $(basename "$2") ended with $rc"
+}
+
+# expect_installed DIR: the package's every file in DIR, one Start-menu
+# shortcut to its Vorlan.exe, one entry in Apps with the version and publisher.
+expect_installed() {
+    local file shortcuts
+    for file in "$E2E_PACKAGE"/*; do
+        cmp -s "$file" "$1/$(basename "$file")" || fail "$1: $(basename "$file") missing or not the packaged one"
+    done
+    [ "$(ls "$1" | wc -l)" -eq "$(ls "$E2E_PACKAGE" | wc -l)" ] || fail "$1 holds files the package does not"
+    shortcuts=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Lusaflex.lnk')
+    [ "$(grep -c . <<<"$shortcuts")" -eq 1 ] || fail "Start-menu shortcuts: '$shortcuts'"
+    grep -aq 'Vorlan.exe' "$shortcuts" || fail "the Start-menu shortcut does not name Vorlan.exe"
+    [ "$(arp_entries)" = "$VERSION|Equipe Lusaflex" ] || fail "Apps entries '$(arp_entries)', want one of $VERSION"
+}
+
+# expect_nothing_left: no file, shortcut, entry or registry value the
+# packages made since the marker.
+expect_nothing_left() {
+    local left
+    left=$(find "$WINEPREFIX/drive_c" -newer "$MARKER" -type f)
+    [ -z "$left" ] || fail "left behind: $left"
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname '*lusaflex*')" ] || fail "left behind: $(find "$WINEPREFIX/drive_c" -iname '*lusaflex*')"
+    [ -z "$(arp_entries)" ] || fail "Apps still lists $(arp_entries)"
+    reg_values "$E2E_SHOTS/registry-after"
+    left=$(comm -13 "$E2E_SHOTS/registry-before" "$E2E_SHOTS/registry-after")
+    [ -z "$left" ] || fail "registry values left behind: $left"
+}
+
+# The installers under Wine: an older package, then the current one over it
+# (one copy left), the installed program at work, a silent uninstall that
+# leaves nothing behind; then the same for the per-user package.
+case_installer() {
+    [ -s "${E2E_MSI:-}" ] && [ -s "${E2E_MSI_USER:-}" ] || fail "no installers at '${E2E_MSI:-}'"
+    VERSION=$(msiinfo export "$E2E_MSI" Property | awk '$1 == "ProductVersion" { print $2 }' | tr -d '\r')
+    MARKER=$E2E_SHOTS/marker
+    mkdir -p "$E2E_SHOTS"
+    rm -f "$HOME/Lusaflex.lnk"
+    touch "$MARKER"
+    sleep 1
+    reg_values "$E2E_SHOTS/registry-before"
+    local older=$E2E_SHOTS/Lusaflex-older.msi ploutros=no
+    [ -s "$E2E_PACKAGE/ploutros" ] && ploutros=yes
+    (cd "$E2E_PACKAGE" && wixl -a x64 -D Version=0.9.0 -D SourceDir=. -D Ploutros=$ploutros \
+        -D Scope=perMachine -o "$older" "$E2E_WXS") || fail "wixl could not build the older package"
+    msi_run /i "$older"
+    [ "$(arp_entries)" = "0.9.0|Equipe Lusaflex" ] || fail "after the older package: '$(arp_entries)'"
+    msi_run /i "$E2E_MSI"
+    echo "figure: install over 0.9.0 took $MSI_TIME s ($(stat -c %s "$E2E_MSI") bytes of package)"
+    local dir="$WINEPREFIX/drive_c/Program Files/Lusaflex"
+    expect_installed "$dir"
+    [ ! -e "$WINEPREFIX/drive_c/Program Files (x86)/Lusaflex" ] || fail "a 32-bit copy was installed"
+    local icon
+    icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
+        awk -F '    ' '$2 == "ProductIcon" { print $4 }')
+    [ -s "$(winepath -u "$icon" 2>/dev/null)" ] || fail "no icon for the Apps entry ('$icon')"
+
+    # The installed program: a lookup, the desktop shortcut to its own folder,
+    # and a second start that ends at once.
+    start_program "$dir"
+    search fizemos
+    main_client
+    wait_for_shot installed 10 conjugation_shown || fail "the installed program looked nothing up"
+    main_menu 2
+    wait_for 10 test -s "$HOME/Lusaflex.lnk" || fail "no desktop shortcut from the installed program"
+    grep -aq 'Program Files' "$HOME/Lusaflex.lnk" || fail "the desktop shortcut does not lead to Program Files"
+    rm -f "$HOME/Lusaflex.lnk"
+    timeout 20 wine "$dir/Vorlan.exe" >/dev/null 2>&1 || fail "the second start of the installed program failed"
+    program_running || fail "the second start ended the first"
+    cleanup
+
+    msi_run /x "$E2E_MSI"
+    echo "figure: uninstall after a run took $MSI_TIME s"
+    expect_nothing_left
+
+    msi_run /i "$E2E_MSI_USER"
+    echo "figure: per-user install took $MSI_TIME s"
+    expect_installed "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs/Lusaflex"
+    msi_run /x "$E2E_MSI_USER"
+    echo "figure: per-user uninstall took $MSI_TIME s"
+    expect_nothing_left
 }
 
 "case_$E2E_CASE"

@@ -80,6 +80,66 @@ pixel() {
         awk 'NR == 2 { sub(/^#/, "", $3); print toupper(substr($3, 1, 6)) }'
 }
 
+# ink_rows PNG X Y W H: for every row of the area holding text colours (black,
+# red, blue, dark green), "y first_x last_x" in absolute pixels.
+ink_rows() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        awk -v left="$2" -v top="$3" 'NR > 1 && $3 ~ /^#(000000|FF0000|0000FF|008000)/ {
+                split($1, p, /[,:]/); x = p[1] + left; y = p[2] + top
+                if (!(y in first) || x < first[y]) first[y] = x
+                if (!(y in last) || x > last[y]) last[y] = x }
+            END { for (y in first) print y, first[y], last[y] }' | sort -n
+}
+
+# ink_lines: from ink_rows on stdin, one "top bottom first_x last_x" per run of
+# consecutive rows (a line of text).
+ink_lines() {
+    awk 'NR == 1 || $1 != prev + 1 { if (NR > 1) print top, prev, l, r; top = $1; l = $2; r = $3 }
+         { if ($2 < l) l = $2; if ($3 > r) r = $3; prev = $1 }
+         END { if (NR) print top, prev, l, r }'
+}
+
+# blended_pixels PNG X Y W H BGX: pixels of the area that are neither black
+# nor the colour of their row at column BGX: the edges of text drawn sharp
+# over horizontal shade bands leave none.
+blended_pixels() {
+    convert "$1" -crop "$(($6 - $2 + 1))x${5}+${2}+${3}" +repage -alpha off -depth 8 txt:- |
+        awk -v bg=$(($6 - $2)) -v w="$4" 'NR > 1 { split($1, p, /[,:]/); c[p[1], p[2]] = $3; if (p[2] > h) h = p[2] }
+            END { n = 0; for (y = 0; y <= h; y++) for (x = 0; x < w; x++)
+                      if (c[x, y] != "#000000" && c[x, y] != c[bg, y]) n++; print n }'
+}
+
+# start_sampling: starts the test's program and screenshots the screen as fast
+# as it can until the main window shows (the notice is up for about a third of
+# a second). Sets T_WINDOW (seconds to the window), SAMPLES, and NOTICE_NAVY:
+# the most dark navy pixels (the notice's ground) a sample held within 300
+# pixels across and 50 up and down of the screen's centre; that sample is
+# kept as notice.png.
+start_sampling() {
+    local started i=0 frame n
+    started=$(now)
+    wine "$E2E_APP/Vorlan.exe" >/dev/null 2>&1 &
+    PROGRAM_PID=$!
+    mkdir -p "$E2E_SHOTS"
+    until window_shown Lusaflex; do
+        i=$((i + 1))
+        import -window root "$E2E_SHOTS/start-$i.png" 2>/dev/null || true
+        awk -v s="$started" -v t="$(now)" 'BEGIN { exit !(t - s > 20) }' && fail "no main window"
+    done
+    T_WINDOW=$(elapsed "$started")
+    SAMPLES=$i
+    NOTICE_NAVY=0
+    for frame in "$E2E_SHOTS"/start-*.png; do
+        [ -e "$frame" ] || continue
+        n=$(count_colour "$frame" 212 334 600 100 000040)
+        if [ "$n" -gt "$NOTICE_NAVY" ]; then
+            NOTICE_NAVY=$n
+            cp "$frame" "$E2E_SHOTS/notice.png"
+        fi
+        rm -f "$frame"
+    done
+}
+
 # start_program [DIR]: the program of DIR (default: the test's own), until its window shows.
 start_program() {
     wine "${1:-$E2E_APP}/Vorlan.exe" >/dev/null 2>&1 &
