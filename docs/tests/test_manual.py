@@ -3,6 +3,7 @@ HTML is a valid page standing on its own, and that it names the program's
 texts as the program shows them."""
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import unittest
@@ -150,6 +151,25 @@ class ProgramTexts(unittest.TestCase):
                 self.assertTrue(collapse(quoted) in text, "missing from lsfhelp.txt")
                 self.assertTrue(quoted in sources,
                                 f"not found in {', '.join(PROGRAM_DIRS)}: the program does not show it (any more?)")
+
+
+class WindowsPackages(unittest.TestCase):
+    """The manual and the README name the Windows packages by the names the
+    Windows build gives them, and how to remove an installed one."""
+
+    def test_package_names_are_the_builds(self):
+        script = (SOURCE / "scripts" / "windows.sh").read_text(encoding="utf-8")
+        built = set(re.findall(r"Lusaflex-windows[-a-z]*\.(?:msi|zip)", script))
+        self.assertEqual(built, {"Lusaflex-windows.zip", "Lusaflex-windows.msi",
+                                 "Lusaflex-windows-user.msi"})
+        readme = (SOURCE / "README.md").read_text(encoding="utf-8")
+        html = read_html(HTM).plain_text()
+        text = collapse(TXT.read_bytes().decode("utf-8-sig"))
+        for name in sorted(built) + ["msiexec /x Lusaflex-windows.msi /qn"]:
+            with self.subTest(name=name):
+                self.assertIn(name, html, "missing from lsfhelp.htm")
+                self.assertIn(name, text, "missing from lsfhelp.txt")
+                self.assertIn(name, readme, "missing from README.md")
 
 
 if __name__ == "__main__":
