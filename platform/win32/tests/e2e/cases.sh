@@ -635,12 +635,15 @@ case_installer() {
         awk -F '    ' '$2 == "ProductIcon" { print $4 }')
     [ -s "$(winepath -u "$icon" 2>/dev/null)" ] || fail "no icon for the Apps entry ('$icon')"
 
-    # The installed program: a lookup, the desktop shortcut to its own folder,
-    # and a second start that ends at once.
+    # The installed program: a lookup, its manual beside it, the desktop
+    # shortcut to its own folder, and a second start that ends at once.
     start_program "$dir"
     search fizemos
     main_client
     wait_for_shot installed 10 conjugation_shown || fail "the installed program looked nothing up"
+    main_menu 1
+    wait_for 15 window_shown "lsfhelp.htm - Notepad" || fail "the installed program's manual did not open"
+    wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
     main_menu 2
     wait_for 10 test -s "$HOME/Lusaflex.lnk" || fail "no desktop shortcut from the installed program"
     grep -aq 'Program Files' "$HOME/Lusaflex.lnk" || fail "the desktop shortcut does not lead to Program Files"
