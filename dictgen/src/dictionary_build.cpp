@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "plain_line.h"
+#include "text_utf8.h"
 
 namespace lusaflex::dictgen {
 namespace {
@@ -181,7 +182,10 @@ void LoadWordEvidence(const std::string& dataDir, const std::string& oldList,
     evidence.oldWords = LoadWordList(oldList);
     for (const auto& [word, count] : LoadWordCounts(dataDir + "/portugal.txt"))
         evidence.portugalWords.Add(word);
-    for (const auto& word : LoadWordList(portugalList, PortugalWords::MayBePortugalSpelling))
+    for (const auto& word : LoadWordList(portugalList, [&](const std::string& word) {
+             if (EndsWith(word, "r")) evidence.europeanInfinitives.insert(word);
+             return PortugalWords::MayBePortugalSpelling(word);
+         }))
         evidence.portugalWords.Add(word);
 }
 
@@ -200,7 +204,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     }
     const Owners owners(conjugated);
 
-    using Rank = std::tuple<bool, std::int64_t, bool, int, int, std::string, std::size_t>;
+    using Rank = std::tuple<bool, bool, std::int64_t, bool, int, int, std::string, std::size_t>;
     std::vector<Rank> ranked;
     for (std::size_t v = 0; v < conjugated.size(); ++v) {
         const std::string& verb = conjugated[v].verb;
@@ -211,8 +215,14 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         // Where prose is silent, a verb a second word list knows is the likelier.
         const bool attested = evidence.oldWords.count(verb) != 0 ||
                               !Pre1990Spellings(verb, evidence.oldWords).empty();
-        ranked.emplace_back(evidence.prefixOnly.count(verb) != 0, -frequency, !attested, group,
-                            model ? model->order : 0, verb, v);
+        // A verb that neither prose nor a second list knows comes after every
+        // verb one of them knows, even one only a prefix rule forms: the word
+        // list's entry desfaçar would otherwise take desfaça from desfazer.
+        // The European list knows rare verbs too (gemar), so only here it counts.
+        const bool unknown =
+            frequency == 0 && !attested && evidence.europeanInfinitives.count(verb) == 0;
+        ranked.emplace_back(unknown, evidence.prefixOnly.count(verb) != 0, -frequency, !attested,
+                            group, model ? model->order : 0, verb, v);
     }
     std::sort(ranked.begin(), ranked.end());
 
@@ -224,7 +234,7 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
     const auto& oldSpellings = conjugator.paradigms().oldSpellings;
 
     for (const auto& rank : ranked) {
-        const std::size_t v = std::get<6>(rank);
+        const std::size_t v = std::get<7>(rank);
         const Conjugated& entry = conjugated[v];
         const Conjugation& c = entry.conjugation;
         // A preferred form stays a key of the other verbs too: they are its

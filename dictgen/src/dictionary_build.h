@@ -25,6 +25,7 @@ struct WordEvidence {
     WordCounts counts;                 // words of real prose, data/frequency.txt
     WordSet oldWords;                  // the word list in the spelling before 1990
     PortugalWords portugalWords;       // European Portuguese: word list and prose
+    WordSet europeanInfinitives;       // the European word list's words in -r
     std::set<std::string> prefixOnly;  // verbs only a prefix rule of the word list forms
 };
 
@@ -43,16 +44,16 @@ struct DictionaryEntries {
 
 // The entries in the order that decides which verb a shared key opens (the
 // writer gives a key to its first claimant after the key's own verb): a verb
-// of the word list's entries before one that only a prefix rule forms, then
+// that prose or a second word list (the older, the European) knows before one
+// that none knows, then
+// a verb of the word list's entries before one that only a prefix rule forms, then
 // the verb whose unshared forms are more frequent in real prose, then one the
-// older word list knows, then, for what that cannot tell, irregular verbs in
-// the order of irregular.txt,
-// their compounds, and the regular verbs alphabetically. A form the lexicon
-// gives to one verb ("preferir") is that verb's preferred key; the other
-// verbs keep it as an ordinary key.
-// A key that is not today's spelling of a form (clitic stem, unaccented,
-// pre-1990) never takes a real form of another verb; clitic stems and
-// unaccented keys are also left out when they are words of their own.
+// older word list knows, then, for what that cannot tell,
+// irregular verbs in the order of irregular.txt, their compounds, and the regular verbs
+// alphabetically. A form the lexicon gives to one verb ("preferir") is that verb's preferred key;
+// the other verbs keep it as an ordinary key. A key that is not today's spelling of a form (clitic
+// stem, unaccented, pre-1990) never takes a real form of another verb; clitic stems and unaccented
+// keys are also left out when they are words of their own.
 DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std::string>& verbs,
                                const WordEvidence& evidence = {});
 

@@ -146,12 +146,35 @@ TEST(BuildEntries, WhereProseIsSilentAVerbTheOlderWordListKnowsComesFirst) {
               (std::vector<std::string>{"lamber", "lambar"}));
 }
 
-TEST(BuildEntries, AVerbOnlyAPrefixRuleFormsNeverComesBeforeABaseVerb) {
+TEST(BuildEntries, AVerbOnlyAPrefixRuleFormsNeverComesBeforeABaseVerbThatIsKnown) {
     WordEvidence evidence;
     evidence.counts = {{"acabou", 900}, {"acabar", 900}};
     evidence.prefixOnly = {"acabar"};
+    evidence.oldWords = {"caber"};
     EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"acabar", "caber"}, evidence)),
               (std::vector<std::string>{"caber", "acabar"}));
+}
+
+TEST(BuildEntries, AVerbNoProseAndNoSecondListKnowsNeverTakesAKnownVerbsForms) {
+    // desfaçar is an entry of the word list, desfazer only its prefix rule's;
+    // prose or a second list knows desfazer alone, so desfaça opens it.
+    const auto evidenceFrom = [](const char* source) {
+        WordEvidence evidence;
+        evidence.prefixOnly = {"desfazer"};
+        if (source == std::string("prose")) evidence.counts = {{"desfaz", 19}};
+        if (source == std::string("older list")) evidence.oldWords = {"desfazer"};
+        if (source == std::string("European list")) evidence.europeanInfinitives = {"desfazer"};
+        return evidence;
+    };
+    for (const char* source : {"prose", "older list", "European list"}) {
+        const DictionaryEntries built =
+            BuildEntries(TestConjugator(), {"desfaçar", "desfazer"}, evidenceFrom(source));
+        EXPECT_EQ(VerbOrder(built), (std::vector<std::string>{"desfazer", "desfaçar"})) << source;
+        EXPECT_TRUE(HasKey(built, "desfaçar", "desfaça")) << source;  // still one of its owners
+    }
+    // Where nothing knows either, the word list's entry still comes first.
+    EXPECT_EQ(VerbOrder(BuildEntries(TestConjugator(), {"desfaçar", "desfazer"}, evidenceFrom(""))),
+              (std::vector<std::string>{"desfaçar", "desfazer"}));
 }
 
 TEST(BuildEntries, SpellingsNotOfTodayNeverTakeAnotherVerbsRealForm) {

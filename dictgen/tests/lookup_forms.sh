@@ -161,5 +161,8 @@ amámos AMAR
 cantámos CANTAR
 activámos ATIVAR
 acto -
+# a verb that prose or a second list knows before a rare homograph
+desfaça DESFAZER DESFAÇAR
+rebata REBATER REBATAR
 TABLE
 exit $failed
