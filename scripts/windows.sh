@@ -56,6 +56,19 @@ for dll in $(x86_64-w64-mingw32-objdump -p "$package/Vorlan.exe" | awk '/DLL Nam
     fi
 done
 
+# Windows 7 must still start it: what later Windows added is looked up at run
+# time, never imported.
+later='^(GetDpiForWindow|GetDpiForSystem|GetSystemMetricsForDpi|AdjustWindowRectExForDpi'
+later+='|SetProcessDpiAwarenessContext|SetProcessDpiAwareness|GetDpiForMonitor)$'
+imports=$(x86_64-w64-mingw32-objdump -p "$package/Vorlan.exe" |
+    awk '/DLL Name:/ { dll = 1; next } dll && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print $3 }')
+for function in $imports; do
+    if [[ $function =~ $later ]]; then
+        echo "windows.sh: Vorlan.exe imports $function, which Windows 7 lacks" >&2
+        exit 1
+    fi
+done
+
 zip=$cross/Lusaflex-windows.zip
 rm -f "$zip"
 (cd "$cross/package" && zip -q -X -r "$zip" Lusaflex)
