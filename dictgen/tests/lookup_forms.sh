@@ -164,5 +164,8 @@ acto -
 # a verb that prose or a second list knows before a rare homograph
 desfaça DESFAZER DESFAÇAR
 rebata REBATER REBATAR
+# verbs prose uses through their participles alone
+cabeada CABEAR
+hachurados HACHURAR
 TABLE
 exit $failed

@@ -6,7 +6,8 @@ are other, frequent words of real prose (frequency.txt), frequent forms it
 shares with other verbs, or the unaccented spelling of a frequent form of
 another verb, while the forms only a verb has
 (infinitive, gerund, preterite, imperfect, future, conditional, imperfect
-subjunctive) show little use of it; or whose forms (participles aside) the
+subjunctive, and the participles the word lists do not hold as words) show
+little use of it; or whose forms (participles aside) the
 word lists hold as words though no verb they know has them: another word
 (intestino, raiva, pista).
 
@@ -77,6 +78,10 @@ def main(lines_path, frequency_path, *wordlists):
         if verb in attested:
             continue
         forms, verb_only, participles = verbs[verb]
+        # A participle the word lists do not hold as a word of their own
+        # (inalterado, ilimitado) is the verb's own as well: prose that writes
+        # "hachurados" or "cabeada" uses the verb.
+        verb_only = verb_only | (participles - attested)
         use = sum(counts.get(f, 0) for f in verb_only)
         evidence = []
         for form in sorted(forms):
