@@ -14,7 +14,6 @@
 #   <prefix>/share/man/man1/lusaflex.1.gz, lusaflex-dict.1.gz   manual pages
 #   <prefix>/share/doc/lusaflex/copyright, changelog.gz
 
-set(LUSAFLEX_APP_ID org.lusaflex.Lusaflex)
 set(LUSAFLEX_INSTALL_APPDIR lib/lusaflex)
 set(LUSAFLEX_DESKTOP_DIR ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
 

@@ -1,6 +1,7 @@
 // The Linux desktop program: Qt 6 windows and Xlib/XTest for the rest,
 // composed around the program's handlers.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QIcon>
 #include <csignal>
@@ -26,6 +27,9 @@
 #include "platform/qt_x11/tray_icon_qt.h"
 #include "platform/qt_x11/window_manager_x11.h"
 #include "platform/qt_x11/x11_connection.h"
+#include "platform/wayland/gnome_custom_shortcut.h"
+#include "platform/wayland/selection_word_source.h"
+#include "platform/wayland/shortcut_trigger.h"
 #include "ui/event_dispatcher.h"
 #include "ui/main_window_layout.h"
 #include "ui/notice_window_layout.h"
@@ -98,6 +102,26 @@ int main(int argc, char** argv) {
                 },
             .nonCapturePress = [&dispatcher] { dispatcher.NonCapturePress(); }});
 
+    // A Wayland session: native applications give their word through their
+    // selection, asked for by the desktop's shortcut or the bound command;
+    // the X11 applications keep the gesture, switched along with it.
+    namespace wayland = lusaflex::platform::wayland;
+    lusaflex::platform::CaptureTrigger* captureTrigger = trigger.get();
+    std::unique_ptr<wayland::SelectionWordSource> selection;
+    std::unique_ptr<wayland::ShortcutTrigger> shortcut;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        selection = std::make_unique<wayland::SelectionWordSource>(clipboard);
+        shortcut = std::make_unique<wayland::ShortcutTrigger>(
+            trigger.get(), *selection,
+            [&dispatcher](lusaflex::platform::WordSource& source) {
+                dispatcher.CaptureRequested(source);
+            },
+            QDBusConnection::sessionBus(), QStringLiteral(LUSAFLEX_APP_ID),
+            wayland::GnomeCustomShortcut(wayland::ShellCommand(
+                {QCoreApplication::applicationFilePath(), QStringLiteral("--consulta-selecao")})));
+        captureTrigger = shortcut.get();
+    }
+
     const MainWindowControls controls{window,
                                       window.Picture("titleStrip"),
                                       window.Picture("resultPane"),
@@ -106,7 +130,7 @@ int main(int argc, char** argv) {
                                       window.Picture("hideButton"),
                                       window.Text("searchEntry"),
                                       window.VScroll("scrollBar"),
-                                      *trigger,
+                                      *captureTrigger,
                                       tray};
     const Services services{notice, application, clipboard, clock,
                             screen, dialogs,     launcher,  windowManager};

@@ -65,6 +65,10 @@ bool RunsOurLookup(const QString& command) {
 GnomeCustomShortcut::GnomeCustomShortcut(QString command) : command_(std::move(command)) {}
 
 bool GnomeCustomShortcut::Available() const {
+    // Other desktops may have GNOME's settings installed without its daemon to bind them.
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive)) return false;
     const Answer keys = Gsettings({QStringLiteral("list-keys"), kSchema});
     return keys.ok &&
            keys.out.split(QLatin1Char('\n')).contains(QLatin1String("custom-keybindings"));

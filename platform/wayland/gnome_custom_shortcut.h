@@ -14,7 +14,7 @@ class GnomeCustomShortcut {
     // command: the command line GNOME runs on the keys.
     explicit GnomeCustomShortcut(QString command);
 
-    // The desktop keeps custom shortcuts this way.
+    // The desktop is GNOME, and keeps custom shortcuts this way.
     bool Available() const;
     // A custom shortcut runs our lookup of the selection already (ours, or
     // one the user made with our command).

@@ -62,6 +62,10 @@ class PortalSession : public QObject {
         });
     }
 
+    void SetStarted(std::function<void(PortalShortcut::Status, const QString&)> started) {
+        handlers_.started = std::move(started);
+    }
+
     void Close() {
         ++generation_;
         if (!sessionPath_.isEmpty()) {
@@ -212,6 +216,10 @@ PortalShortcut::~PortalShortcut() = default;
 void PortalShortcut::Start() { session_->Start(); }
 
 void PortalShortcut::Stop() { session_->Close(); }
+
+void PortalShortcut::SetStarted(std::function<void(Status, const QString&)> started) {
+    session_->SetStarted(std::move(started));
+}
 
 const char* StatusName(PortalShortcut::Status status) {
     switch (status) {

@@ -43,6 +43,8 @@ class PortalShortcut {
     void Start();
     // Closes the session: the shortcut does nothing until the next Start.
     void Stop();
+    // Replaces handlers.started.
+    void SetStarted(std::function<void(Status, const QString& trigger)> started);
 
   private:
     std::unique_ptr<PortalSession> session_;

@@ -148,6 +148,18 @@ class ProgramOnSession {
         if (!WaitUntil([&] { return !PromptShown(); })) throw std::runtime_error("prompt stayed");
     }
 
+    // The same prompt, answered "Não".
+    void TurnCaptureOff() {
+        if (Tell({"--menu"}) != 0) throw std::runtime_error("the second start failed");
+        if (!WaitUntil([&] { return !session_.probe().Popups().empty(); })) {
+            throw std::runtime_error("no menu");
+        }
+        Xdotool({"key", "--delay", "40", "Down", "Down", "Down", "Down", "Return"});
+        if (!WaitUntil([&] { return PromptShown(); })) throw std::runtime_error("no prompt");
+        Xdotool({"key", "Right", "Return"});
+        if (!WaitUntil([&] { return !PromptShown(); })) throw std::runtime_error("prompt stayed");
+    }
+
   private:
     SwaySession& session_;
     std::filesystem::path folder_;
@@ -181,6 +193,86 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
         return program.MainWindow() && program.Pane().pixels == typed.pixels;
     })) << "the pane does not show what a typed \"cantar\" shows";
     session.Screenshot("wayland-x11-gesture");
+}
+
+// A session bus of the test's own, with the tests' GlobalShortcuts portal on
+// it: a headless session has neither, and no real portal runs headless here.
+Environment StartPortal(SwaySession& session) {
+    const auto socket = session.folder() / "bus";
+    const std::string address = "unix:path=" + socket.string();
+    session.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address});
+    if (!WaitUntil([&] { return std::filesystem::exists(socket); })) {
+        throw std::runtime_error("dbus-daemon did not start");
+    }
+    const Environment bus{{"DBUS_SESSION_BUS_ADDRESS", address}};
+    session.Start({LUSAFLEX_FAKE_PORTAL}, bus);
+    if (!WaitUntil([&] {
+            int status = -1;
+            session.Run({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                         "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner",
+                         "string:org.freedesktop.portal.Desktop"},
+                        &status, bus);
+            return status == 0;
+        })) {
+        throw std::runtime_error("the fake portal did not take its name");
+    }
+    return bus;
+}
+
+// What the user's press of the program's shortcut makes the portal do; true
+// when a session of the program had it bound.
+bool PressShortcut(SwaySession& session, const Environment& bus) {
+    const std::string reply =
+        session.Run({"dbus-send", "--session", "--print-reply",
+                     "--dest=org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                     "org.lusaflex.test.ShortcutsPortal.Press", "string:consulta-selecao"},
+                    nullptr, bus);
+    return reply.find("uint32 1") != std::string::npos;
+}
+
+TEST(WaylandCapture, ThePortalShortcutLooksUpTheWordSelectedInANativeApplication) {
+    SwaySession session(kTerminalAtTopLeft);
+    const Environment bus = StartPortal(session);
+    ShowInTerminal(session, "cantaremos juntos amanhã");
+    ProgramOnSession program(session);
+    program.Start({}, bus);
+    ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
+        << session.probe().Describe();
+    const Image typed = program.PaneOfTyped("cantar");
+    ASSERT_TRUE(HasRed(typed));
+    const Image other = program.PaneOfTyped("partir");
+    ASSERT_NE(other.pixels, typed.pixels);
+
+    // Off at start: the portal holds no shortcut of ours.
+    EXPECT_FALSE(PressShortcut(session, bus));
+    program.TurnCaptureOn();
+    ASSERT_FALSE(program.MainWindow().has_value()) << "the prompt leaves the window hidden";
+
+    // The user double-clicks the word in the terminal, then presses the keys.
+    session.Click(kWordX, kWordY, 2);
+    std::this_thread::sleep_for(200ms);
+    const auto pressed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PressShortcut(session, bus));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            try {
+                return program.MainWindow() && program.Pane().pixels == typed.pixels;
+            } catch (const std::exception&) {
+                return false;  // the window went between the two looks
+            }
+        },
+        10s))
+        << "the pane does not show what a typed \"cantar\" shows";
+    const auto shown = std::chrono::steady_clock::now();
+    const double latencyMs = std::chrono::duration<double, std::milli>(shown - pressed).count();
+    std::printf("latency from the portal's shortcut to the conjugation on screen: %.0f ms\n",
+                latencyMs);
+    testing::Test::RecordProperty("shortcut_to_conjugation_ms", static_cast<int>(latencyMs));
+    session.Screenshot("wayland-portal-capture");
+
+    // Switched off: the shortcut is gone from the portal.
+    program.TurnCaptureOff();
+    EXPECT_FALSE(PressShortcut(session, bus));
 }
 
 }  // namespace

@@ -18,10 +18,12 @@ class GnomeSettings {
     GnomeSettings() {
         qputenv("GSETTINGS_BACKEND", "keyfile");
         qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
     }
     ~GnomeSettings() {
         qunsetenv("GSETTINGS_BACKEND");
         qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CURRENT_DESKTOP");
     }
     static QString Get(const QString& schema, const QString& key) {
         QProcess process;
@@ -77,6 +79,11 @@ TEST(GnomeCustomShortcut, TheUsersOwnBindingOfOurCommandCountsAndADesktopWithout
     settings.Set(QString(kMediaKeys) + ".custom-keybinding:" + theirs, "command",
                  "'lusaflex --lookup-selection'");
     EXPECT_TRUE(GnomeCustomShortcut("lusaflex --consulta-selecao").Present());
+
+    // GNOME's settings on another desktop, where no daemon binds them.
+    qputenv("XDG_CURRENT_DESKTOP", "sway");
+    EXPECT_FALSE(GnomeCustomShortcut("lusaflex --consulta-selecao").Available());
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
 
     // A desktop without GNOME's settings daemon has no such settings.
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");

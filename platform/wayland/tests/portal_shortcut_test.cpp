@@ -6,83 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <functional>
 #include <optional>
+
+#include "platform/wayland/tests/private_bus.h"
 
 namespace lusaflex::platform::wayland {
 namespace {
-
-bool SpinUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// A session bus of the test's own, with or without the fake portal on it.
-class PrivateBus {
-  public:
-    explicit PrivateBus(std::optional<QStringList> portalArguments) {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-        EXPECT_TRUE(daemon_.waitForReadyRead(5000)) << "dbus-daemon did not start";
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        bus_ = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address_, QStringLiteral("test-%1").arg(++count_)));
-        if (portalArguments) {
-            auto environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("DBUS_SESSION_BUS_ADDRESS", address_);
-            portal_.setProcessEnvironment(environment);
-            portal_.setProcessChannelMode(QProcess::ForwardedChannels);
-            portal_.start(QStringLiteral(LUSAFLEX_FAKE_PORTAL), *portalArguments);
-            EXPECT_TRUE(SpinUntil([this] {
-                return bus_->interface()
-                    ->isServiceRegistered("org.freedesktop.portal.Desktop")
-                    .value();
-            })) << "the fake portal did not take its name";
-        }
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(bus_->name());
-        for (QProcess* process : {&portal_, &daemon_}) {
-            process->terminate();
-            process->waitForFinished(3000);
-        }
-    }
-
-    QDBusConnection& bus() { return *bus_; }
-
-    // What a user's press of the keys bound to id does; how many sessions it reached.
-    uint Press(const QString& id) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-            "org.lusaflex.test.ShortcutsPortal", "Press");
-        call << id;
-        const QDBusReply<uint> reply = bus_->call(call);
-        return reply.isValid() ? reply.value() : 0;
-    }
-    QString RegisteredAppId() {
-        const QDBusReply<QString> reply = bus_->call(QDBusMessage::createMethodCall(
-            "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-            "org.lusaflex.test.ShortcutsPortal", "RegisteredAppId"));
-        return reply.value();
-    }
-
-  private:
-    static inline int count_ = 0;
-    QProcess daemon_;
-    QProcess portal_;
-    QString address_;
-    std::unique_ptr<QDBusConnection> bus_;
-};
 
 // What the shortcut reported.
 struct Reports {
@@ -101,12 +30,7 @@ struct Reports {
 
 class PortalShortcutTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "portal_shortcut_test";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureApplication(); }
 };
 
 TEST_F(PortalShortcutTest, BindsRegistersAndHearsItsOwnShortcutUntilStopped) {
