@@ -21,5 +21,12 @@ fi
 flock -u 9
 mkdir -p "$shots"
 chown "$user" "$shots"
-exec setpriv --reuid="$user" --regid="$user" --init-groups \
-    env HOME="/var/tmp/$user" USER="$user" LOGNAME="$user" LUSAFLEX_E2E_SHOTS_DIR="$shots" "$@"
+# The build tree may lie under a folder only root may enter (a clone in
+# /root): that user gets the right to pass through each folder above it.
+as_user="setpriv --reuid=$user --regid=$user --init-groups"
+dir=$(dirname "$(readlink -f "$1")")
+while [ "$dir" != / ]; do
+    $as_user test -x "$dir" || setfacl -m "u:$user:x" "$dir"
+    dir=$(dirname "$dir")
+done
+exec $as_user env HOME="/var/tmp/$user" USER="$user" LOGNAME="$user" LUSAFLEX_E2E_SHOTS_DIR="$shots" "$@"

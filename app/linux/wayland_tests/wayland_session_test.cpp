@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "mutter_session.h"
 #include "platform/wayland/primary_selection_wayland.h"
 #include "program_under_test.h"
 #include "sway_session.h"
@@ -77,7 +78,7 @@ TEST(WaylandSelection, ADoubleClickedWordOfANativeApplicationIsReadWithoutTheFoc
 // each window's own content is read.
 class ProgramOnSession {
   public:
-    explicit ProgramOnSession(SwaySession& session)
+    explicit ProgramOnSession(WaylandSession& session)
         : session_(session), folder_(session.folder() / "program") {
         InstallProgram(folder_);
     }
@@ -161,7 +162,7 @@ class ProgramOnSession {
     }
 
   private:
-    SwaySession& session_;
+    WaylandSession& session_;
     std::filesystem::path folder_;
 };
 
@@ -195,16 +196,23 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     session.Screenshot("wayland-x11-gesture");
 }
 
-// A session bus of the test's own, with the tests' GlobalShortcuts portal on
-// it: a headless session has neither, and no real portal runs headless here.
-Environment StartPortal(SwaySession& session) {
-    const auto socket = session.folder() / "bus";
-    const std::string address = "unix:path=" + socket.string();
-    session.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + address});
-    if (!WaitUntil([&] { return std::filesystem::exists(socket); })) {
-        throw std::runtime_error("dbus-daemon did not start");
+// The tests' GlobalShortcuts portal, on the session's bus or on a bus of the
+// test's own: a headless session has neither a portal nor, under sway, a bus,
+// and no real portal runs headless here.
+Environment StartPortal(WaylandSession& session) {
+    Environment bus;
+    if (const auto found = session.environment().find("DBUS_SESSION_BUS_ADDRESS");
+        found != session.environment().end()) {
+        bus[found->first] = found->second;
+    } else {
+        const auto socket = session.folder() / "bus";
+        bus["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket.string();
+        session.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                       "--address=" + bus.at("DBUS_SESSION_BUS_ADDRESS")});
+        if (!WaitUntil([&] { return std::filesystem::exists(socket); })) {
+            throw std::runtime_error("dbus-daemon did not start");
+        }
     }
-    const Environment bus{{"DBUS_SESSION_BUS_ADDRESS", address}};
     session.Start({LUSAFLEX_FAKE_PORTAL}, bus);
     if (!WaitUntil([&] {
             int status = -1;
@@ -221,7 +229,7 @@ Environment StartPortal(SwaySession& session) {
 
 // What the user's press of the program's shortcut makes the portal do; true
 // when a session of the program had it bound.
-bool PressShortcut(SwaySession& session, const Environment& bus) {
+bool PressShortcut(WaylandSession& session, const Environment& bus) {
     const std::string reply =
         session.Run({"dbus-send", "--session", "--print-reply",
                      "--dest=org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
@@ -230,10 +238,11 @@ bool PressShortcut(SwaySession& session, const Environment& bus) {
     return reply.find("uint32 1") != std::string::npos;
 }
 
-TEST(WaylandCapture, ThePortalShortcutLooksUpTheWordSelectedInANativeApplication) {
-    SwaySession session(kTerminalAtTopLeft);
-    const Environment bus = StartPortal(session);
-    ShowInTerminal(session, "cantaremos juntos amanhã");
+// Capture on, a double click on the terminal's first word, the program's
+// shortcut: the pane shows what a typed "cantar" shows. The latency from the
+// press to that pane is measured, not judged.
+void ExpectPortalCaptureOf(WaylandSession& session, const Environment& bus,
+                           const std::string& shotName) {
     ProgramOnSession program(session);
     program.Start({}, bus);
     ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
@@ -265,14 +274,36 @@ TEST(WaylandCapture, ThePortalShortcutLooksUpTheWordSelectedInANativeApplication
         << "the pane does not show what a typed \"cantar\" shows";
     const auto shown = std::chrono::steady_clock::now();
     const double latencyMs = std::chrono::duration<double, std::milli>(shown - pressed).count();
-    std::printf("latency from the portal's shortcut to the conjugation on screen: %.0f ms\n",
-                latencyMs);
+    std::printf("%s: from the portal's shortcut to the conjugation on screen: %.0f ms\n",
+                shotName.c_str(), latencyMs);
     testing::Test::RecordProperty("shortcut_to_conjugation_ms", static_cast<int>(latencyMs));
-    session.Screenshot("wayland-portal-capture");
+    session.Screenshot(shotName);
 
     // Switched off: the shortcut is gone from the portal.
     program.TurnCaptureOff();
     EXPECT_FALSE(PressShortcut(session, bus));
+}
+
+TEST(WaylandCapture, ThePortalShortcutLooksUpTheWordSelectedInANativeApplication) {
+    SwaySession session(kTerminalAtTopLeft);
+    const Environment bus = StartPortal(session);
+    ShowInTerminal(session, "cantaremos juntos amanhã");
+    ExpectPortalCaptureOf(session, bus, "wayland-portal-capture");
+}
+
+// GNOME's way: no data-control, the word from XWayland's PRIMARY, which mutter
+// keeps in step with the native application's selection.
+TEST(WaylandCaptureGnome, ThePortalShortcutLooksUpTheWordThroughXWaylandsPrimary) {
+    MutterSession session;
+    const Environment bus = StartPortal(session);
+    const auto file = session.folder() / "texto.txt";
+    std::ofstream(file) << "cantaremos juntos amanhã\n";
+    session.Start({"foot", "--fullscreen", "-o", "pad=0x0", "sh", "-c",
+                   "cat \"$1\"; exec sleep 600", "sh", file.string()});
+    std::this_thread::sleep_for(1500ms);  // mutter tells no other client of its windows
+    EXPECT_EQ(ReadPrimarySelection(session.WaylandSocket()).outcome,
+              SelectionOutcome::NoDataControl);
+    ExpectPortalCaptureOf(session, bus, "gnome-portal-capture");
 }
 
 }  // namespace
