@@ -84,9 +84,24 @@ void WordCapture::OnCaptureToggle(std::int16_t) {
         services_.dialogs.MsgBox(kHookPrompt, platform::vbYesNo, kHookPromptTitle);
     if (answer == platform::vbYes) {
         controls_.captureTrigger.Stop();
-        controls_.captureTrigger.Start();
+        StartTrigger();
     } else if (answer == platform::vbNo) {
         controls_.captureTrigger.Stop();
+    }
+}
+
+void WordCapture::StartTrigger() {
+    using platform::TriggerStart;
+    TriggerStart started = controls_.captureTrigger.Start();
+    if (started == TriggerStart::CanAddBinding) {
+        const bool add = services_.dialogs.MsgBox(kAddBindingPrompt, platform::vbYesNo,
+                                                  kAddBindingTitle) == platform::vbYes;
+        started = add && controls_.captureTrigger.AddBinding() ? TriggerStart::Listening
+                                                               : TriggerStart::NeedsBinding;
+    }
+    if (started == TriggerStart::NeedsBinding && !bindingHelpShown_) {
+        bindingHelpShown_ = true;
+        services_.dialogs.MsgBox(kBindingHelp, platform::vbOKOnly, kAddBindingTitle);
     }
 }
 

@@ -19,6 +19,21 @@ inline constexpr std::string_view kHookPrompt =
     "Certas configurações e anti-virus não permitem atalho.\r\n"
     "[SIM]-ativa  [NÃO]-desativa";
 
+// Where no shortcut could be registered (a Wayland desktop without the
+// shortcuts portal), switching the capture on offers the desktop's own
+// binding, or says once how to make one.
+inline constexpr std::string_view kAddBindingTitle = "Atalho para a captura de palavras";
+inline constexpr std::string_view kAddBindingPrompt =
+    "Nos programas Wayland, selecione a palavra e pressione SUPER+ALT+C.\r\n"
+    "Criar esse atalho nas configurações de teclado do GNOME?\r\n"
+    "[SIM]-cria  [NÃO]-não cria";
+inline constexpr std::string_view kBindingHelp =
+    "Nos programas Wayland, selecione a palavra e pressione um atalho de\r\n"
+    "teclado ligado ao comando:\r\n"
+    "lusaflex --consulta-selecao\r\n"
+    "Crie o atalho nas configurações de teclado da sua área de trabalho\r\n"
+    "(veja \"Em sessões Wayland\" no manual).";
+
 // The first word of a selection: the text up to the first blank or line
 // break after any leading ones; the whole text when it has none.
 std::string FirstWord(std::string_view text);
@@ -43,6 +58,8 @@ class WordCapture {
 
   private:
     void RunCapture(platform::WordSource& source);
+    // Switches the trigger on, offering or explaining a binding where it needs one.
+    void StartTrigger();
 
     platform::MainWindowControls controls_;
     platform::Services services_;
@@ -50,6 +67,8 @@ class WordCapture {
     std::function<void()> lookUpVerb_;
     // The source of the capture that waits for its word.
     platform::WordSource* pendingSource_ = nullptr;
+    // How to bind a shortcut is said once a run.
+    bool bindingHelpShown_ = false;
 };
 
 }  // namespace lusaflex::capture

@@ -29,6 +29,9 @@ class CaptureTrigger {
     virtual TriggerStart Start() = 0;
     // No request any more; harmless when the trigger is off.
     virtual void Stop() = 0;
+    // After a start that answered CanAddBinding, and the user's yes: adds the
+    // binding. True when requests will be heard from now on.
+    virtual bool AddBinding() { return false; }
 };
 
 }  // namespace lusaflex::platform

@@ -1,4 +1,5 @@
 // The capture on/off prompt, the tray icon's events and "Show".
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,79 @@ TEST_F(CaptureTest, YesWhileTheTriggerRunsRestartsIt) {
     EXPECT_EQ(desktop.log.Matching("captureTrigger."),
               (Calls{"captureTrigger.Stop", "captureTrigger.Start", "captureTrigger.Stop",
                      "captureTrigger.Start"}));
+}
+
+// The boxes that said how to bind a shortcut.
+int HelpBoxes(const platform::fake::FakeDialogs& dialogs) {
+    return static_cast<int>(
+        std::count_if(dialogs.boxes.begin(), dialogs.boxes.end(),
+                      [](const auto& box) { return box.prompt == kBindingHelp; }));
+}
+
+TEST(CaptureToggle, ATriggerWithoutABindingOffersTheDesktopsOnceOrSaysHowToMakeOne) {
+    using platform::TriggerStart;
+    struct Row {
+        const char* what;
+        TriggerStart start;
+        std::vector<std::int16_t> answers;  // the capture prompt's, then the offer's
+        bool added;
+        Calls expected;  // after the capture prompt and the trigger's restart
+    };
+    const Row rows[] = {
+        {"a portal shortcut", TriggerStart::Listening, {platform::vbYes}, true, {}},
+        {"GNOME's binding, accepted",
+         TriggerStart::CanAddBinding,
+         {platform::vbYes, platform::vbYes},
+         true,
+         {"Dialogs.MsgBox", "captureTrigger.AddBinding"}},
+        {"GNOME's binding, refused: how to make one",
+         TriggerStart::CanAddBinding,
+         {platform::vbYes, platform::vbNo},
+         true,
+         {"Dialogs.MsgBox", "Dialogs.MsgBox"}},
+        {"GNOME's binding, accepted but not written",
+         TriggerStart::CanAddBinding,
+         {platform::vbYes, platform::vbYes},
+         false,
+         {"Dialogs.MsgBox", "captureTrigger.AddBinding", "Dialogs.MsgBox"}},
+        {"nothing to bind: how to make one",
+         TriggerStart::NeedsBinding,
+         {platform::vbYes},
+         true,
+         {"Dialogs.MsgBox"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        platform::fake::FakeDesktop desktop;
+        CaptureState state;
+        WordCapture capture(desktop.controls(), desktop.services(), state, [] {});
+        desktop.captureTrigger.startResult = row.start;
+        desktop.captureTrigger.addBindingResult = row.added;
+        desktop.dialogs.answers.assign(row.answers.begin(), row.answers.end());
+
+        capture.OnCaptureToggle(3);
+
+        Calls expected = {"MainWindow.Hide", "Dialogs.MsgBox", "captureTrigger.Stop",
+                          "captureTrigger.Start"};
+        expected.insert(expected.end(), row.expected.begin(), row.expected.end());
+        EXPECT_EQ(desktop.log.calls(), expected);
+        const auto& boxes = desktop.dialogs.boxes;
+        if (row.start == TriggerStart::CanAddBinding) {
+            EXPECT_EQ(boxes[1].prompt, kAddBindingPrompt);
+            EXPECT_EQ(boxes[1].buttons, platform::vbYesNo);
+        }
+        const int helped = HelpBoxes(desktop.dialogs);
+        if (helped > 0) {
+            EXPECT_EQ(boxes.back().buttons, platform::vbOKOnly);
+            EXPECT_EQ(boxes.back().title, "Atalho para a captura de palavras");
+        }
+
+        // Switched on again in the same run: the way to bind one is not said again.
+        desktop.captureTrigger.startResult = TriggerStart::NeedsBinding;
+        desktop.dialogs.answers = {platform::vbYes};
+        capture.OnCaptureToggle(3);
+        EXPECT_EQ(HelpBoxes(desktop.dialogs), 1);
+    }
 }
 
 TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {

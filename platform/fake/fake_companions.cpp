@@ -25,6 +25,11 @@ void FakeCaptureTrigger::Stop() {
     running = false;
 }
 
+bool FakeCaptureTrigger::AddBinding() {
+    Record("AddBinding");
+    return addBindingResult;
+}
+
 void FakeWordSource::BeginFetch() { Record("BeginFetch"); }
 
 std::string FakeWordSource::Text() {

@@ -24,16 +24,19 @@ class FakeInputHook : public InputHook, public Recorder {
     bool running = false;
 };
 
-// "captureTrigger.Start", "captureTrigger.Stop"; Start answers startResult.
+// "captureTrigger.Start", "captureTrigger.Stop", "captureTrigger.AddBinding";
+// Start answers startResult, AddBinding addBindingResult.
 class FakeCaptureTrigger : public CaptureTrigger, public Recorder {
   public:
     explicit FakeCaptureTrigger(CallLog& log) : Recorder(log, "captureTrigger") {}
 
     TriggerStart Start() override;
     void Stop() override;
+    bool AddBinding() override;
 
     bool running = false;
     TriggerStart startResult = TriggerStart::Listening;
+    bool addBindingResult = true;
 };
 
 // "wordSource.BeginFetch", "wordSource.Text"; the word is text, there at once.

@@ -78,7 +78,10 @@ VirtualDesktop::VirtualDesktop(Options options) {
             {"XDG_DATA_HOME", (folder_ / "home" / ".local" / "share").string()},
             {"XDG_CACHE_HOME", (folder_ / "home" / ".cache").string()},
             {"NO_AT_BRIDGE", "1"},
-            {"GTK_A11Y", "none"}};
+            {"GTK_A11Y", "none"},
+            // An X11 session: a Wayland session the tests run in must not
+            // reach the program and the editor.
+            {"WAYLAND_DISPLAY", ""}};
     probe_ = std::make_unique<XProbe>(display_);
 
     if (options.windowManager) {

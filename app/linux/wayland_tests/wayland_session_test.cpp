@@ -28,6 +28,7 @@ using platform::wayland::SelectionRead;
 
 constexpr Rgb kRed{255, 0, 0};
 const std::string kPromptTitle = "Ativa tecla de atalho para captura de palavras";
+const std::string kNoticeTitle = "Atalho para a captura de palavras";
 
 // The terminal sits at the top left, its first line holding the text.
 const std::vector<std::string> kTerminalAtTopLeft{
@@ -130,15 +131,17 @@ class ProgramOnSession {
         std::this_thread::sleep_for(500ms);
         return Pane();
     }
-    bool PromptShown() {
+    bool Shown(const std::string& title) {
         for (const WindowInfo& w : session_.probe().Windows()) {
-            if (w.viewable && w.title == kPromptTitle) return true;
+            if (w.viewable && w.title == title) return true;
         }
         return false;
     }
+    bool PromptShown() { return Shown(kPromptTitle); }
     // "Teclas de Atalho" through the tray menu, which a second start opens
     // where there is no notification area (sway has none), answered "Sim".
-    void TurnCaptureOn() {
+    // Without a shortcut to register, a notice then says how to bind one.
+    void TurnCaptureOn(bool expectNotice = false) {
         if (Tell({"--menu"}) != 0) throw std::runtime_error("the second start failed");
         if (!WaitUntil([&] { return !session_.probe().Popups().empty(); })) {
             throw std::runtime_error("no menu");
@@ -147,6 +150,12 @@ class ProgramOnSession {
         if (!WaitUntil([&] { return PromptShown(); })) throw std::runtime_error("no prompt");
         Xdotool({"key", "Return"});
         if (!WaitUntil([&] { return !PromptShown(); })) throw std::runtime_error("prompt stayed");
+        if (!expectNotice) return;
+        if (!WaitUntil([&] { return Shown(kNoticeTitle); })) throw std::runtime_error("no notice");
+        Xdotool({"key", "Return"});
+        if (!WaitUntil([&] { return !Shown(kNoticeTitle); })) {
+            throw std::runtime_error("notice stayed");
+        }
     }
 
     // The same prompt, answered "Não".
@@ -186,7 +195,8 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     ASSERT_TRUE(HasRed(typed));
     program.PaneOfTyped("partir");
 
-    program.TurnCaptureOn();
+    // No portal and no GNOME here: the shortcut has to be bound by the user.
+    program.TurnCaptureOn(/*expectNotice=*/true);
     // A word of the editor, left of our window and below the editor's bars.
     program.Xdotool({"mousemove", "100", "200"});
     program.Xdotool({"keydown", "ctrl", "click", "3", "keyup", "ctrl"});
