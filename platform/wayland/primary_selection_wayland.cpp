@@ -136,11 +136,14 @@ Received ReadBounded(int fd, const SelectionBounds& bounds) {
             received.complete = count == 0;
             return received;
         }
-        const std::size_t room = bounds.maxBytes - received.bytes.size();
+        // One byte past the bound tells a selection cut at the bound from one
+        // that ends there.
+        const std::size_t room = bounds.maxBytes + 1 - received.bytes.size();
         received.bytes.append(chunk, std::min(room, static_cast<std::size_t>(count)));
-        if (static_cast<std::size_t>(count) > room || received.bytes.size() == bounds.maxBytes) {
+        if (received.bytes.size() > bounds.maxBytes) {
             // Enough for a word; the rest is left unread (the sender sees a closed pipe).
-            received.cut = static_cast<std::size_t>(count) > room;
+            received.bytes.resize(bounds.maxBytes);
+            received.cut = true;
             received.complete = true;
             return received;
         }

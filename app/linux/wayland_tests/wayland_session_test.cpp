@@ -72,6 +72,25 @@ TEST(WaylandSelection, ADoubleClickedWordOfANativeApplicationIsReadWithoutTheFoc
     EXPECT_EQ(read.outcome, SelectionOutcome::Text) << OutcomeName(read.outcome);
     EXPECT_EQ(read.text, "cant");
     EXPECT_TRUE(read.cut);
+
+    // Another application takes the selection: a picture is no text, and a
+    // selection of megabytes is read up to the bound, in time.
+    const auto picture = session.folder() / "picture.png";
+    std::ofstream(picture) << "\x89PNG\r\n\x1a\n";
+    session.Run(
+        {"sh", "-c", "wl-copy --primary --type image/png < \"$1\"", "sh", picture.string()});
+    ASSERT_TRUE(WaitUntil([&] {
+        read = ReadPrimarySelection(socket);
+        return read.outcome != SelectionOutcome::Text;
+    }));
+    EXPECT_EQ(read.outcome, SelectionOutcome::NotText) << OutcomeName(read.outcome);
+    session.Run({"sh", "-c", "head -c 8000000 /dev/zero | tr '\\0' 'a' | wl-copy --primary"});
+    ASSERT_TRUE(WaitUntil([&] {
+        read = ReadPrimarySelection(socket);
+        return read.outcome == SelectionOutcome::Text;
+    })) << OutcomeName(read.outcome);
+    EXPECT_TRUE(read.cut);
+    EXPECT_EQ(read.text.size(), SelectionBounds{}.maxBytes);
 }
 
 // The program installed into the session's folder and started on XWayland,
