@@ -232,6 +232,8 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         if (verbs.count(verb)) preferred[form] = verb;
     std::set<std::string> claimed;
     const auto& oldSpellings = conjugator.paradigms().oldSpellings;
+    const auto compoundPrefixes = CompoundPrefixes(verbs, evidence.prefixOnly);
+    const std::vector<std::string> noPrefixes;
 
     for (const auto& rank : ranked) {
         const std::size_t v = std::get<7>(rank);
@@ -270,8 +272,10 @@ DictionaryEntries BuildEntries(const Conjugator& conjugator, const std::set<std:
         if (auto it = oldSpellings.find(entry.verb); it != oldSpellings.end())
             for (const auto& old : it->second) keys.Add(old, ListedOldSpellingKind(old, entry));
         const auto isTodaysForm = [&](const std::string& word) { return owners.Count(word) != 0; };
+        const auto compound = compoundPrefixes.find(entry.verb);
         for (const auto& spelled :
-             PortugalSpellings(c, entry.realForms, evidence.portugalWords, isTodaysForm))
+             PortugalSpellings(c, entry.realForms, evidence.portugalWords, isTodaysForm,
+                               compound == compoundPrefixes.end() ? noPrefixes : compound->second))
             keys.Add(spelled, KeyKind::Portugal);
 
         auto kinds = keys.TakeKinds();

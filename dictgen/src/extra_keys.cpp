@@ -175,24 +175,33 @@ std::vector<Insertion> Insertions(const std::string& portugal, const std::string
 
 std::vector<std::string> PortugalSpellings(
     const Conjugation& c, const std::vector<std::string>& forms, const PortugalWords& words,
-    const std::function<bool(const std::string&)>& isTodaysForm) {
+    const std::function<bool(const std::string&)>& isTodaysForm,
+    const std::vector<std::string>& compoundPrefixes) {
     std::vector<std::string> keys;
     std::vector<std::string> all = forms;
     all.push_back(c.infinitive);
 
-    // The stem's consonants, from the first attested infinitive or participle.
+    // The stem's consonants, from the first attested infinitive or participle
+    // of the verb, or else of a compound of it (redireccionar: direccionar).
     std::string standard;
     std::vector<Insertion> inserted;
     std::vector<std::string> witnesses = {c.infinitive};
     for (const auto& participle : c[Tense::Participle]) witnesses.push_back(participle);
-    for (const auto& witness : witnesses) {
-        for (const auto& word : words.MuteConsonantSpellings(witness)) {
-            if (isTodaysForm && isTodaysForm(word)) continue;
-            inserted = Insertions(word, witness);
-            if (!inserted.empty()) {
-                standard = witness;
-                break;
+    std::vector<std::string> prefixes = {""};
+    prefixes.insert(prefixes.end(), compoundPrefixes.begin(), compoundPrefixes.end());
+    for (const auto& prefix : prefixes) {
+        for (const auto& witness : witnesses) {
+            for (const auto& word : words.MuteConsonantSpellings(prefix + witness)) {
+                if ((isTodaysForm && isTodaysForm(word)) || !word.starts_with(prefix)) continue;
+                inserted = Insertions(word.substr(prefix.size()), witness);
+                // A consonant before the verb's first letter is the prefix's.
+                if (!inserted.empty() && inserted.front().at > 0) {
+                    standard = witness;
+                    break;
+                }
+                inserted.clear();
             }
+            if (!inserted.empty()) break;
         }
         if (!inserted.empty()) break;
     }
@@ -234,6 +243,16 @@ std::vector<std::string> PortugalSpellings(
         }
     }
     return keys;
+}
+
+std::map<std::string, std::vector<std::string>> CompoundPrefixes(
+    const std::set<std::string>& verbs, const std::set<std::string>& prefixOnly) {
+    std::map<std::string, std::vector<std::string>> prefixes;
+    for (const auto& compound : prefixOnly)
+        for (std::size_t length = 1; length + 4 <= compound.size(); ++length)
+            if (verbs.count(compound.substr(length)))
+                prefixes[compound.substr(length)].push_back(compound.substr(0, length));
+    return prefixes;
 }
 
 }  // namespace lusaflex::dictgen

@@ -2,6 +2,8 @@
 // Index keys beyond the forms a line shows: the spellings readers meet in
 // real text and that still mean one form of the verb.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,8 +67,17 @@ class PortugalWords {
 // and the perfect's -ámos where the list attests it for the verb (amámos),
 // with the stem's consonant too where the verb has one (activámos). A word
 // that is today's form of a verb (captar) is no witness of another (catar).
+// Where the verb's own are silent, its compounds' witness for it: the
+// prefixes that form them (re: redireccionar writes direccionar's stem).
 std::vector<std::string> PortugalSpellings(
     const Conjugation& c, const std::vector<std::string>& forms, const PortugalWords& words,
-    const std::function<bool(const std::string&)>& isTodaysForm = {});
+    const std::function<bool(const std::string&)>& isTodaysForm = {},
+    const std::vector<std::string>& compoundPrefixes = {});
+
+// For each verb, the prefixes that form from it the verbs of the set that
+// only a prefix rule of the word list forms (direcionar: re, for
+// redirecionar); a verb of its own that merely ends alike (praticar) is none.
+std::map<std::string, std::vector<std::string>> CompoundPrefixes(
+    const std::set<std::string>& verbs, const std::set<std::string>& prefixOnly);
 
 }  // namespace lusaflex::dictgen

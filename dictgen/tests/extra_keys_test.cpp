@@ -80,8 +80,9 @@ TEST(PortugalSpellings, TheStemsConsonantInEveryFormOnceEuropeanTextWritesTheVer
     PortugalWords words;
     // European text: an infinitive, a participle, -ámos of two verbs, and
     // nouns (acto, acta) whose c no form of atar ever had; cantar has nothing.
-    for (const char* word : {"activar", "seleccionado", "ativámos", "amámos", "acto", "acta",
-                             "actas", "cantar", "gato", "captar", "catámos", "captámos"})
+    for (const char* word :
+         {"activar", "seleccionado", "ativámos", "amámos", "acto", "acta", "actas", "cantar",
+          "gato", "captar", "catámos", "captámos", "redireccionar", "practicar"})
         words.Add(word);
     EXPECT_FALSE(words.Has("cantar"));  // kept only when it may be a Portugal spelling
     EXPECT_FALSE(words.Has("gato"));
@@ -97,15 +98,19 @@ TEST(PortugalSpellings, TheStemsConsonantInEveryFormOnceEuropeanTextWritesTheVer
                   {"aptivar"}},
              Case{"selecionar", {"seleccionar", "selecciono", "seleccionemos"}, {"selecionámos"}},
              Case{"atar", {}, {"acto", "acta", "actas", "actar"}},
-             Case{"amar", {"amámos"}, {"amâmos"}},
-             Case{"cantar", {}, {"cantámos"}},
+             Case{"amar", {"amámos"}, {"amâmos"}}, Case{"cantar", {}, {"cantámos"}},
              // captar is today's spelling of another verb, no older one of catar.
              Case{"catar", {"catámos"}, {"captámos", "capto"}},
+             // Only a compound's text writes direccionar's stem (redireccionar).
+             Case{"direcionar", {"direccionar", "direcciono", "direccionado"}, {}},
+             Case{"aticar", {}, {"acticar"}},  // praticar is no compound of it
          }) {
         const Conjugation conjugation = TestConjugator().Conjugate(c.verb);
         const auto isTodaysForm = [](const std::string& word) { return word == "captar"; };
-        const auto keys =
-            PortugalSpellings(conjugation, ConjugatedForms(conjugation), words, isTodaysForm);
+        const auto prefixes = CompoundPrefixes({"direcionar", "redirecionar", "aticar", "praticar"},
+                                               {"redirecionar"})[c.verb];
+        const auto keys = PortugalSpellings(conjugation, ConjugatedForms(conjugation), words,
+                                            isTodaysForm, prefixes);
         for (const char* key : c.present) EXPECT_TRUE(Has(keys, key)) << c.verb << ": " << key;
         for (const char* key : c.absent) EXPECT_FALSE(Has(keys, key)) << c.verb << ": " << key;
         if (c.present.empty()) {

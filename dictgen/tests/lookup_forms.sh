@@ -161,6 +161,7 @@ amámos AMAR
 cantámos CANTAR
 activámos ATIVAR
 acto -
+direccionar DIRECIONAR
 # a verb that prose or a second list knows before a rare homograph
 desfaça DESFAZER DESFAÇAR
 rebata REBATER REBATAR
