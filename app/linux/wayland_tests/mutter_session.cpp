@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 MutterSession::MutterSession() {
     const fs::path bus = folder() / "bus";
-    env_["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus.string();
     env_["WAYLAND_DISPLAY"] = "wayland-lusaflex";
     env_["XDG_CURRENT_DESKTOP"] = "GNOME";
     Start({"dbus-daemon", "--session", "--nofork", "--nopidfile",

@@ -19,6 +19,7 @@ SwaySession::SwaySession(const std::vector<std::string>& configLines) {
         for (const std::string& line : configLines) out << line << "\n";
     }
     env_["WAYLAND_DISPLAY"] = "wayland-1";
+    env_["XDG_CURRENT_DESKTOP"] = "sway";
     StartCompositor({"sway", "--config", config.string()}, {{"XDG_RUNTIME_DIR", runtime().string()},
                                                             {"HOME", env_.at("HOME")},
                                                             {"WLR_BACKENDS", "headless"},

@@ -19,7 +19,10 @@ WaylandSession::WaylandSession() {
             {"HOME", (folder_ / "home").string()},
             {"XDG_CONFIG_HOME", (folder_ / "home" / ".config").string()},
             {"LANG", "C.UTF-8"},
-            {"NO_AT_BRIDGE", "1"}};
+            {"NO_AT_BRIDGE", "1"},
+            // The session's own bus, where one is started: never the bus (and
+            // the portal) of a desktop the tests run in.
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder_ / "bus").string()}};
 }
 
 WaylandSession::~WaylandSession() {

@@ -26,7 +26,9 @@ class WaylandSession {
     WaylandSession& operator=(const WaylandSession&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
-    // WAYLAND_DISPLAY, DISPLAY (XWayland), XDG_RUNTIME_DIR, HOME and what the compositor adds.
+    // WAYLAND_DISPLAY, DISPLAY (XWayland), XDG_RUNTIME_DIR, HOME, the session
+    // bus's address (at folder()/bus, whether or not a bus runs there) and what
+    // the compositor adds.
     const Environment& environment() const { return env_; }
     // The Wayland socket, as a path.
     std::string WaylandSocket() const;

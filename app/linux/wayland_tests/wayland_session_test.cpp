@@ -225,17 +225,14 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     session.Screenshot("wayland-x11-gesture");
 }
 
-// The tests' GlobalShortcuts portal, on the session's bus or on a bus of the
-// test's own: a headless session has neither a portal nor, under sway, a bus,
-// and no real portal runs headless here.
+// The tests' GlobalShortcuts portal on the session's bus, started here where
+// the compositor needs none (sway): a headless session has no portal, and no
+// real portal runs headless here.
 Environment StartPortal(WaylandSession& session) {
-    Environment bus;
-    if (const auto found = session.environment().find("DBUS_SESSION_BUS_ADDRESS");
-        found != session.environment().end()) {
-        bus[found->first] = found->second;
-    } else {
-        const auto socket = session.folder() / "bus";
-        bus["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + socket.string();
+    const Environment bus{
+        {"DBUS_SESSION_BUS_ADDRESS", session.environment().at("DBUS_SESSION_BUS_ADDRESS")}};
+    const auto socket = session.folder() / "bus";
+    if (!std::filesystem::exists(socket)) {
         session.Start({"dbus-daemon", "--session", "--nofork", "--nopidfile",
                        "--address=" + bus.at("DBUS_SESSION_BUS_ADDRESS")});
         if (!WaitUntil([&] { return std::filesystem::exists(socket); })) {
