@@ -6,21 +6,21 @@ namespace lusaflex::engine {
 namespace {
 
 constexpr std::array<Heading, 15> kHeadings = {{
-    {"xmi", "INDICATIVO", LineRole::Mood},
-    {"xs", "SUBJUNTIVO", LineRole::Mood},
-    {"xfpr", "Futuro do Presente", LineRole::Tense},
-    {"xpp", "Pretérito Perfeito", LineRole::Tense},
-    {"xpmqp", "Pret. Mais Q Perfeito", LineRole::Tense},
-    {"xfp", "Futuro do Pretérito", LineRole::Tense},
-    {"xpi", "Pretérito Imperfeito", LineRole::Tense},
-    {"xi", "IMPERATIVO", LineRole::Mood},
-    {"xa", "Afirmativo", LineRole::Tense},
-    {"xfn", "FORMAS NOMINAIS", LineRole::Mood},
-    {"xip", "Infinitivo Pessoal", LineRole::Tense},
-    {"xg", "Gerúndio", LineRole::Tense},
-    {"xpa", "Particípio", LineRole::Tense},
-    {"xp", "Presente", LineRole::Tense},
-    {"xf", "Futuro", LineRole::Tense},
+    {"xmi", "INDICATIVO", LineRole::Mood, "indicativo"},
+    {"xs", "SUBJUNTIVO", LineRole::Mood, "subjuntivo"},
+    {"xfpr", "Futuro do Presente", LineRole::Tense, "futuro do presente"},
+    {"xpp", "Pretérito Perfeito", LineRole::Tense, "pretérito perfeito"},
+    {"xpmqp", "Pret. Mais Q Perfeito", LineRole::Tense, "pretérito mais-que-perfeito"},
+    {"xfp", "Futuro do Pretérito", LineRole::Tense, "futuro do pretérito"},
+    {"xpi", "Pretérito Imperfeito", LineRole::Tense, "pretérito imperfeito"},
+    {"xi", "IMPERATIVO", LineRole::Mood, "imperativo"},
+    {"xa", "Afirmativo", LineRole::Tense, "afirmativo"},
+    {"xfn", "FORMAS NOMINAIS", LineRole::Mood, "formas nominais"},
+    {"xip", "Infinitivo Pessoal", LineRole::Tense, "infinitivo pessoal"},
+    {"xg", "Gerúndio", LineRole::Tense, "gerúndio"},
+    {"xpa", "Particípio", LineRole::Tense, "particípio"},
+    {"xp", "Presente", LineRole::Tense, "presente"},
+    {"xf", "Futuro", LineRole::Tense, "futuro"},
 }};
 
 }  // namespace

@@ -10,6 +10,9 @@ struct Heading {
     std::string_view tag;
     std::string_view text;  // UTF-8
     LineRole role;          // Mood or Tense
+    // The grammar's own name of the mood or tense, as the form line and the
+    // command line's JSON write it ("indicativo", "pretérito perfeito").
+    std::string_view name;
 };
 
 // The heading for a (lower-case) token, or nullptr when it is not a tag.

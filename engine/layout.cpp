@@ -1,5 +1,6 @@
 #include "engine/layout.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/headings.h"
@@ -27,12 +28,29 @@ AnswerLayout DamageReport(const std::optional<DictionaryDamage>& damage) {
 
 }  // namespace
 
-AnswerLayout LayOutConjugation(const TokenList& tokens, std::span<const std::string> otherVerbs) {
+AnswerLayout LayOutConjugation(const TokenList& tokens, std::span<const std::string> otherVerbs,
+                               std::string_view word, std::span<const FormPlace> places) {
     AnswerLayout layout;
     std::string lineBuffer;
+    std::vector<TextRun> marks;
     const auto flush = [&](LineRole role) {
-        layout.lines.push_back({role, std::move(lineBuffer)});
+        layout.lines.push_back({role, std::move(lineBuffer), std::move(marks)});
         lineBuffer.clear();
+        marks.clear();
+    };
+    // Running text: a line takes a word while both stay within the limit.
+    const auto append = [&](std::string_view text, LineRole role) {
+        if (CharCount(lineBuffer) + CharCount(text) > kWrapLimit) flush(role);
+        lineBuffer += ' ';
+        lineBuffer += text;
+        // A word that starts an empty line stands without the blank.
+        const auto first = lineBuffer.find_first_not_of(' ');
+        lineBuffer.erase(0, first == std::string::npos ? lineBuffer.size() : first);
+    };
+    const auto marked = [&](std::size_t token) {
+        for (const FormPlace& place : places)
+            if (place.slot.token == token) return true;
+        return false;
     };
     for (std::size_t i = 1; i <= tokens.count; ++i) {
         const std::string& token = tokens[i];
@@ -41,17 +59,20 @@ AnswerLayout LayOutConjugation(const TokenList& tokens, std::span<const std::str
             flush(LineRole::Title);
             for (const std::string& line : otherVerbs)
                 layout.lines.push_back({LineRole::OtherVerbs, line});
+            const std::string formLine = FormLine(word, places);
+            for (std::size_t start = 0; start < formLine.size();) {
+                const auto blank = std::min(formLine.find(' ', start), formLine.size());
+                append(std::string_view(formLine).substr(start, blank - start), LineRole::FormLine);
+                start = blank + 1;
+            }
+            if (!lineBuffer.empty()) flush(LineRole::FormLine);
         } else if (const Heading* heading = FindHeading(token)) {
             if (!lineBuffer.empty()) flush(LineRole::Text);
             lineBuffer = heading->text;
             flush(heading->role);
         } else {
-            if (CharCount(lineBuffer) + CharCount(token) > kWrapLimit) flush(LineRole::Text);
-            lineBuffer += ' ';
-            lineBuffer += token;
-            // A form that starts an empty line stands without the blank.
-            const auto first = lineBuffer.find_first_not_of(' ');
-            lineBuffer.erase(0, first == std::string::npos ? lineBuffer.size() : first);
+            append(token, LineRole::Text);
+            if (marked(i)) marks.push_back({lineBuffer.size() - token.size(), token.size()});
         }
     }
     if (!lineBuffer.empty()) flush(LineRole::Text);
@@ -79,10 +100,14 @@ std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, st
     return lines;
 }
 
-AnswerLayout LayOutVerb(const std::vector<TokenList>& verbs, std::size_t shown) {
+AnswerLayout LayOutVerb(const std::vector<TokenList>& verbs, std::size_t shown,
+                        std::string_view word, std::span<const std::vector<FormPlace>> places) {
     if (verbs.empty()) return {};
     shown %= verbs.size();
-    return LayOutConjugation(verbs[shown], OtherVerbsLines(verbs, shown));
+    const std::span<const FormPlace> placesShown = shown < places.size()
+                                                       ? std::span<const FormPlace>(places[shown])
+                                                       : std::span<const FormPlace>();
+    return LayOutConjugation(verbs[shown], OtherVerbsLines(verbs, shown), word, placesShown);
 }
 
 AnswerLayout LayOutAnswer(const LookupAnswer& answer, std::size_t shown) {
@@ -96,7 +121,7 @@ AnswerLayout LayOutAnswer(const LookupAnswer& answer, std::size_t shown) {
         case LookupAnswer::Kind::Found:
             break;
     }
-    return LayOutVerb(answer.verbs, shown);
+    return LayOutVerb(answer.verbs, shown, answer.word, answer.places);
 }
 
 std::vector<std::string_view> PrintedRows(std::string_view line) {

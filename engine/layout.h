@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/form_places.h"
 #include "engine/token_list.h"
 
 namespace lusaflex::engine {
@@ -28,14 +29,26 @@ inline constexpr std::string_view kNotFoundAdvice = "Verifique grafia, plurais o
 enum class LineRole {
     Title,       // "Verbo conjugado: AMAR"
     OtherVerbs,  // "Também forma de: ...": a click on it shows the next verb
+    FormLine,    // "fizemos: pretérito perfeito do indicativo, nós": the form met
     Mood,        // INDICATIVO, SUBJUNTIVO, IMPERATIVO, FORMAS NOMINAIS
     Tense,       // Presente, Afirmativo, Particípio, ...
     Text,        // the forms, and every line of a report
 };
 
+// Bytes [begin, begin + size) of a line's text.
+struct TextRun {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+
+    bool operator==(const TextRun&) const = default;
+};
+
 struct LaidOutLine {
     LineRole role = LineRole::Text;
     std::string text;  // UTF-8; a form too long for any line leaves an empty one above it
+    // In a line of forms: the forms at the word's places, in the order of the
+    // text, which the pane shows apart from their line's colour.
+    std::vector<TextRun> marks = {};
 
     bool operator==(const LaidOutLine&) const = default;
 };
@@ -50,10 +63,12 @@ struct AnswerLayout {
 };
 
 // A verb's tokens as the pane shows them: the title, the otherVerbs lines
-// right under it, a heading per tag, the forms as running text wrapped at
-// kWrapLimit characters.
+// right under it, the form line of word's places under those, a heading per
+// tag, the forms as running text wrapped at kWrapLimit characters, those at
+// the places marked. The form line wraps as the forms do.
 AnswerLayout LayOutConjugation(const TokenList& tokens,
-                               std::span<const std::string> otherVerbs = {});
+                               std::span<const std::string> otherVerbs = {},
+                               std::string_view word = {}, std::span<const FormPlace> places = {});
 
 // The "Também forma de: ..." line(s) shown under the title of verb `shown`:
 // the other verbs in the order of a round that starts after it (so the first
@@ -61,8 +76,11 @@ AnswerLayout LayOutConjugation(const TokenList& tokens,
 std::vector<std::string> OtherVerbsLines(const std::vector<TokenList>& verbs, std::size_t shown);
 
 // verbs[shown] (shown taken modulo the count) with the other verbs named
-// under its title; no verbs, no lines.
-AnswerLayout LayOutVerb(const std::vector<TokenList>& verbs, std::size_t shown);
+// under its title and the places of word in it, places[shown] (places may
+// be empty: no form line); no verbs, no lines.
+AnswerLayout LayOutVerb(const std::vector<TokenList>& verbs, std::size_t shown,
+                        std::string_view word = {},
+                        std::span<const std::vector<FormPlace>> places = {});
 
 // The answer as the pane shows it: the conjugation of verbs[shown], the
 // not-found report, or the damage (file, place, problem); an Ignored answer

@@ -127,6 +127,7 @@ LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
     const std::string word = EntryWord(entry);
     const std::size_t length = CharCount(word);
     LookupAnswer answer;
+    answer.word = word;
     if (length == 0) return answer;
     // The keys to try: the word, then its part before the first hyphen.
     std::vector<std::string> keys{CutToChars(word, kMaxVerbChars)};
@@ -162,7 +163,11 @@ LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry) {
         return answer;
     }
     try {
-        return FoundAnswer(dictionary, foundKey, *found);
+        LookupAnswer foundAnswer = FoundAnswer(dictionary, foundKey, *found);
+        foundAnswer.word = word;
+        for (const TokenList& verb : foundAnswer.verbs)
+            foundAnswer.places.push_back(FindFormPlaces(verb, word));
+        return foundAnswer;
     } catch (const DictionaryDamage& damage) {
         return damaged(damage);
     }

@@ -10,6 +10,7 @@
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_damage.h"
+#include "engine/form_places.h"
 #include "engine/token_list.h"
 
 namespace lusaflex::engine {
@@ -31,10 +32,15 @@ struct LookupAnswer {
         Damaged,   // damage says what is wrong; the pane says so
     };
     Kind kind = Kind::Ignored;
+    // The entry's word (EntryWord), as the form line and the JSON name it.
+    std::string word;
     // Found: the verbs the searched key belongs to, each as its data line's
     // tokens: the index's own verb first, then the others of the third file
     // in its order.
     std::vector<TokenList> verbs;
+    // Found: for each of verbs, the places of the word in its line (none for
+    // its infinitive, or where a line from another writer has no such form).
+    std::vector<std::vector<FormPlace>> places;
     // Damaged: the fault that stopped the lookup. Found: a fault of the third
     // file met on the way; its verbs are then left out (verbs holds only the
     // first) and the conjugation is shown without the others' line.
@@ -51,7 +57,7 @@ struct LookupAnswer {
 //   - still not found: NotFound, or Ignored for a word of one character (a
 //     one-character word is looked up only when it is a key);
 //   - found: the verb's line, then the key's records in the third file and
-//     their lines.
+//     their lines, each with the word's places in it.
 // Never throws for a damaged dictionary.
 LookupAnswer AnswerLookup(Dictionary& dictionary, std::string_view entry);
 

@@ -9,6 +9,10 @@ namespace lusaflex::tools {
 // 0 conjugation shown, 1 not found or word too short, 2 damaged dictionary.
 int LookupCommand(const std::string& dir, const std::string& word, std::ostream& out,
                   std::ostream& err, bool colour);
+// The answer as one JSON object on one line (tools/lookup_json.h); the same
+// exit codes, the damage in the object too.
+int LookupJsonCommand(const std::string& dir, const std::string& word, std::ostream& out,
+                      std::ostream& err);
 // Creates dir when it does not exist. 0 all written, 1 some lines refused,
 // 2 source unreadable, folder not creatable or files unwritable.
 int BuildCommand(const std::string& source, const std::string& dir, std::ostream& out,

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kUsage =
     "uso: lusaflex-dict [--dir PASTA] COMANDO\n"
     "  lookup PALAVRA     mostra a conjugação como o painel a mostra\n"
+    "  lookup --json PALAVRA\n"
+    "                     a resposta como um objeto JSON (palavra, verbo, outros\n"
+    "                     verbos, lugares da forma, conjugação)\n"
     "  build FONTE PASTA  grava PASTA/pldef, PASTA/lsfbase e PASTA/ploutros a partir\n"
     "                     de FONTE (cria PASTA se ela não existe)\n"
     "  dump [PASTA]       lista cada chave do índice com a sua linha decodificada, e\n"
@@ -55,11 +58,14 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     std::string dir;
+    bool json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dir") {
             if (i + 1 >= argc) return Usage("--dir pede uma pasta");
             dir = argv[++i];
+        } else if (arg == "--json") {
+            json = true;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -80,7 +86,9 @@ int main(int argc, char** argv) {
     }
     if (dir.empty()) dir = ProgramDir(argc > 0 ? argv[0] : nullptr);
     const auto expect = [&](std::size_t count) { return args.size() == count + 1; };
+    if (json && command != "lookup") return Usage("--json só vale para lookup");
     if (command == "lookup" && expect(1)) {
+        if (json) return lusaflex::tools::LookupJsonCommand(dir, args[1], std::cout, std::cerr);
         return lusaflex::tools::LookupCommand(dir, args[1], std::cout, std::cerr,
                                               LUSAFLEX_ISATTY(1) != 0);
     }

@@ -13,6 +13,30 @@ void MoveToNextLine(platform::PictureBox& pane) {
     pane.SetCurrentX(kLeftMargin);
 }
 
+// The line's text run by run, its marks in their colour and the rest in the
+// pen's; the pen is left as it was.
+void PrintMarked(const engine::LaidOutLine& line, platform::PictureBox& pane) {
+    const std::string_view text = line.text;
+    const platform::Twips x = pane.CurrentX();
+    const platform::Twips y = pane.CurrentY();
+    const platform::Colour lineColour = pane.ForeColor();
+    const auto printRun = [&](std::size_t begin, std::size_t end, platform::Colour colour) {
+        if (end <= begin) return;
+        pane.SetCurrentX(x + pane.TextWidth(text.substr(0, begin)));
+        pane.SetCurrentY(y);
+        pane.SetForeColor(colour);
+        pane.Print(text.substr(begin, end - begin));
+    };
+    std::size_t printed = 0;
+    for (const engine::TextRun& mark : line.marks) {
+        printRun(printed, mark.begin, lineColour);
+        printRun(mark.begin, mark.begin + mark.size, kMarkedFormColour);
+        printed = mark.begin + mark.size;
+    }
+    printRun(printed, text.size(), lineColour);
+    pane.SetForeColor(lineColour);
+}
+
 }  // namespace
 
 std::optional<platform::Colour> RoleColour(engine::LineRole role) {
@@ -23,6 +47,8 @@ std::optional<platform::Colour> RoleColour(engine::LineRole role) {
             return kTenseColour;
         case LineRole::OtherVerbs:
             return kOtherVerbsColour;
+        case LineRole::FormLine:
+            return kFormLineColour;
         case LineRole::Title:
         case LineRole::Text:
             break;
@@ -45,7 +71,10 @@ std::optional<PaneBand> PaintLayout(const engine::AnswerLayout& layout, platform
         const bool otherVerbs = line.role == LineRole::OtherVerbs;
         if (otherVerbs && !band) band = PaneBand{pane.CurrentY(), pane.CurrentY()};
         if (const auto colour = RoleColour(line.role)) pane.SetForeColor(*colour);
-        pane.Print(line.text);
+        if (line.marks.empty())
+            pane.Print(line.text);
+        else
+            PrintMarked(line, pane);
         if (gapAfterEach) {
             MoveToNextLine(pane);
             pane.SetForeColor(kTextColour);

@@ -14,11 +14,15 @@ inline constexpr platform::Twips kLeftMargin = 50;
 inline constexpr platform::Twips kLineGap = 50;
 
 // Red moods and blue tenses over black text; the other verbs' line dark
-// green, apart from all three.
+// green, the form line purple, apart from all four and dark enough for the
+// darkest band of the shade. The form met is purple in its tense's line too,
+// so that the eye goes from the line that names it to where it stands.
 inline constexpr platform::Colour kTextColour = platform::Rgb(0, 0, 0);
 inline constexpr platform::Colour kMoodColour = platform::Rgb(255, 0, 0);
 inline constexpr platform::Colour kTenseColour = platform::Rgb(0, 0, 255);
 inline constexpr platform::Colour kOtherVerbsColour = platform::Rgb(0, 128, 0);
+inline constexpr platform::Colour kFormLineColour = platform::Rgb(128, 0, 128);
+inline constexpr platform::Colour kMarkedFormColour = kFormLineColour;
 
 // Rows of the pane from top (included) to bottom (excluded), in twips.
 struct PaneBand {
@@ -33,7 +37,8 @@ struct PaneBand {
 std::optional<platform::Colour> RoleColour(engine::LineRole role);
 
 // Clears the pane, shades it in the shade's base colour and prints the lines
-// from the top left. A conjugation's line is followed by the gap and leaves
+// from the top left, the marked runs of a line in kMarkedFormColour, each run
+// where the text before it ends. A conjugation's line is followed by the gap and leaves
 // the pen black; a report's lines only have the gap between them. Returns the
 // rows the other verbs' line(s) cover, nothing when there are none. A layout
 // without lines leaves the pane alone.

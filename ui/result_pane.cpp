@@ -15,7 +15,11 @@ void LookUpVerb(const platform::TextBox& searchEntry, platform::PictureBox& resu
     // The state says what the pane holds before the painting starts: a
     // painting that fails half-way leaves no line to click.
     lookup = ShownLookup{};
-    if (answer.kind == engine::LookupAnswer::Kind::Found) lookup.verbs = std::move(answer.verbs);
+    if (answer.kind == engine::LookupAnswer::Kind::Found) {
+        lookup.verbs = std::move(answer.verbs);
+        lookup.word = std::move(answer.word);
+        lookup.places = std::move(answer.places);
+    }
     lookup.otherVerbsLine = PaintLayout(layout, resultPane, shade);
 }
 
@@ -27,7 +31,8 @@ bool ShowNextVerb(platform::PictureBox& resultPane, ShadeState& shade, ShownLook
     lookup.shown = (lookup.shown + 1) % lookup.verbs.size();
     lookup.otherVerbsLine.reset();
     lookup.otherVerbsLine =
-        PaintLayout(engine::LayOutVerb(lookup.verbs, lookup.shown), resultPane, shade);
+        PaintLayout(engine::LayOutVerb(lookup.verbs, lookup.shown, lookup.word, lookup.places),
+                    resultPane, shade);
     return true;
 }
 

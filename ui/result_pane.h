@@ -5,6 +5,7 @@
 // the last comes the first again.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/dictionary.h"
@@ -22,6 +23,10 @@ namespace lusaflex::ui {
 // its entry (no character, or one that is no key) leaves pane and state alone.
 struct ShownLookup {
     std::vector<engine::TokenList> verbs;
+    // The word looked up and its places in each of verbs, for the form line
+    // of whichever verb is shown.
+    std::string word;
+    std::vector<std::vector<engine::FormPlace>> places;
     std::size_t shown = 0;
     std::optional<PaneBand> otherVerbsLine;
 };

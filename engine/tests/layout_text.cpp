@@ -2,9 +2,10 @@
 
 namespace lusaflex::engine::testing {
 
-std::string LaidOutText(const AnswerLayout& layout) {
+std::string LaidOutText(const AnswerLayout& layout, bool withFormLine) {
     std::string out;
-    for (const LaidOutLine& line : layout.lines) out += line.text + "\n";
+    for (const LaidOutLine& line : layout.lines)
+        if (withFormLine || line.role != LineRole::FormLine) out += line.text + "\n";
     return out;
 }
 

@@ -6,7 +6,9 @@
 
 namespace lusaflex::engine::testing {
 
-// Each line's text ended by "\n"; "" for a layout without lines.
-std::string LaidOutText(const AnswerLayout& layout);
+// Each line's text ended by "\n"; "" for a layout without lines. Without the
+// form line where a test is about what the lookup finds, not where the word
+// stands in it.
+std::string LaidOutText(const AnswerLayout& layout, bool withFormLine = true);
 
 }  // namespace lusaflex::engine::testing

@@ -25,9 +25,10 @@ using testing::TempDir;
 
 const std::string kNotFound = "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n";
 
-// What the pane shows for the entry; "" when the lookup ignores it.
+// What the pane shows for the entry, but the form line (form_places_test's);
+// "" when the lookup ignores it.
 std::string Shown(Dictionary& dictionary, std::string_view entry) {
-    return LaidOutText(LayOutAnswer(AnswerLookup(dictionary, entry), 0));
+    return LaidOutText(LayOutAnswer(AnswerLookup(dictionary, entry), 0), false);
 }
 
 class LookupTest : public ::testing::Test {

@@ -250,8 +250,8 @@ TEST(DamagedOthers, TheHealthySetNamesBothOthers) {
     Dictionary dictionary;
     EXPECT_TRUE(OpenDictionary(dictionary, dir.path().string()).empty());
     EXPECT_EQ(LaidOutText(LayOutAnswer(AnswerLookup(dictionary, "ama"), 0)),
-              "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nINDICATIVO\nPresente\namo "
-              "amas ama\n");
+              "Verbo conjugado: AMAR\nTambém forma de: BEBER, PARTIR\nama: presente do "
+              "indicativo, ele\nINDICATIVO\nPresente\namo amas ama\n");
 }
 
 class DamagedOthersTest : public ::testing::TestWithParam<OthersRow> {};
@@ -274,7 +274,8 @@ TEST_P(DamagedOthersTest, NeverBlocksTheLookup) {
     ASSERT_EQ(answer.kind, LookupAnswer::Kind::Found);
     const std::string others = row.line ? "Também forma de: BEBER, PARTIR\n" : "";
     EXPECT_EQ(LaidOutText(LayOutAnswer(answer, 0)),
-              "Verbo conjugado: AMAR\n" + others + "INDICATIVO\nPresente\namo amas ama\n");
+              "Verbo conjugado: AMAR\n" + others +
+                  "ama: presente do indicativo, ele\nINDICATIVO\nPresente\namo amas ama\n");
     EXPECT_EQ(answer.damage.has_value(), row.damage);
     if (answer.damage) {
         EXPECT_NE(std::string(answer.damage->what()).find(row.problem), std::string::npos)

@@ -24,6 +24,14 @@ void FakePictureBox::Print(std::string_view text) {
     });
 }
 
+Twips FakePictureBox::TextWidth(std::string_view text) const {
+    // Characters, not bytes: UTF-8 continuation bytes add nothing.
+    const auto chars = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<Twips>(chars) * kCharWidth;
+}
+
 void FakePictureBox::FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) {
     CanvasEvent e;
     e.kind = CanvasEvent::Kind::Fill;
@@ -61,7 +69,14 @@ int FakePictureBox::ClsCount() const {
 
 std::string FakePictureBox::PrintedText() const {
     std::string out;
-    for (const CanvasEvent& p : Prints()) out += p.text + "\n";
+    const std::vector<CanvasEvent> prints = Prints();
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        out += prints[i].text;
+        // A run that continues the last one on its line is part of that line.
+        const bool continued = i + 1 < prints.size() && prints[i + 1].y == prints[i].y &&
+                               prints[i + 1].x > prints[i].x;
+        if (!continued) out += "\n";
+    }
     return out;
 }
 

@@ -27,6 +27,7 @@ class FakePictureBox : public PictureBox {
     static constexpr Twips kDefaultHeight = 2115;
     static constexpr Twips kDefaultTop = 240;
     static constexpr Twips kDefaultTextHeight = 225;
+    static constexpr Twips kCharWidth = 90;
 
     FakePictureBox() = default;
     FakePictureBox(Twips width, Twips height, Twips top = kDefaultTop,
@@ -42,6 +43,8 @@ class FakePictureBox : public PictureBox {
     void SetForeColor(Colour colour) override { foreColor_ = colour; }
     void FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) override;
     Twips TextHeight() const override { return textHeight_; }
+    // Every character kCharWidth wide.
+    Twips TextWidth(std::string_view text) const override;
     Twips Width() const override { return width_; }
     Twips Height() const override { return height_; }
     void SetHeight(Twips height) override { height_ = height; }
@@ -58,7 +61,8 @@ class FakePictureBox : public PictureBox {
     std::vector<CanvasEvent> Prints() const;
     std::vector<CanvasEvent> Fills() const;
     int ClsCount() const;
-    // The texts shown now, one printed run per line, each ended by "\n".
+    // The texts shown now, each line ended by "\n": a printed run, with the
+    // runs printed after it further right on its line.
     std::string PrintedText() const;
 
   private:

@@ -76,6 +76,11 @@ void PictureBoxQt::FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour
 
 Twips PictureBoxQt::TextHeight() const { return ToTwips(QFontMetrics(font()).height()); }
 
+Twips PictureBoxQt::TextWidth(std::string_view text) const {
+    return ToTwips(QFontMetrics(font()).horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
 void PictureBoxQt::SetHeight(Twips height) {
     height_ = height;
     PlaceWidget();

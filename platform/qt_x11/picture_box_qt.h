@@ -34,6 +34,7 @@ class PictureBoxQt final : public QWidget, public PictureBox {
     void SetForeColor(Colour colour) override { foreColour_ = colour; }
     void FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) override;
     Twips TextHeight() const override;
+    Twips TextWidth(std::string_view text) const override;
     Twips Width() const override { return width_; }
     Twips Height() const override { return height_; }
     void SetHeight(Twips height) override;

@@ -123,6 +123,13 @@ void Canvas::Print(std::string_view utf8, platform::PrintCursor& cursor) {
     GdiFlush();
 }
 
+platform::Twips Canvas::TextWidth(std::string_view utf8) const {
+    const std::wstring text = Widen(utf8);
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+    return scale_.TwipsX(size.cx);
+}
+
 void Canvas::FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
                      platform::Colour colour) {
     Drawn step{x1, y1, x2, y2, colour, {}};

@@ -35,6 +35,7 @@ class Canvas {
     void FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
                  platform::Colour colour);
     platform::Twips LineHeight() const { return lineHeight_; }
+    platform::Twips TextWidth(std::string_view utf8) const;
     platform::Colour ForeColor() const { return fore_; }
     void SetForeColor(platform::Colour colour) { fore_ = colour; }
     void PaintTo(HDC target, const RECT& area) const;

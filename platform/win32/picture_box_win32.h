@@ -47,6 +47,9 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
     void FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
                  platform::Colour colour) override;
     platform::Twips TextHeight() const override { return canvas_.LineHeight(); }
+    platform::Twips TextWidth(std::string_view text) const override {
+        return canvas_.TextWidth(text);
+    }
     platform::Twips Width() const override { return width_; }
     platform::Twips Height() const override { return height_; }
     void SetHeight(platform::Twips height) override;

@@ -67,11 +67,17 @@ TEST_F(DictTool, LookupPrintsThePaneWithHeadingsColouredOnlyOnRequest) {
     Build("amar xmi xp amo amas\tamo\n");
     const ToolRun plain = Lookup("Amo");
     EXPECT_EQ(plain.code, 0);
-    EXPECT_EQ(plain.out, "Verbo conjugado: AMAR\nINDICATIVO\nPresente\namo amas\n");
+    EXPECT_EQ(plain.out,
+              "Verbo conjugado: AMAR\namo: presente do indicativo, eu\nINDICATIVO\nPresente\namo "
+              "amas\n");
     const ToolRun coloured = Lookup("amar", true);
     EXPECT_EQ(coloured.out,
               "Verbo conjugado: AMAR\n\033[1;31mINDICATIVO\033[0m\n\033[1;34mPresente\033[0m\namo "
               "amas\n");
+    // The form line and the form met in the form line's colour.
+    EXPECT_EQ(Lookup("amo", true).out,
+              "Verbo conjugado: AMAR\n\033[35mamo: presente do indicativo, eu\033[0m\n\033[1;31m"
+              "INDICATIVO\033[0m\n\033[1;34mPresente\033[0m\n\033[35mamo\033[0m amas\n");
     const ToolRun missing = Lookup("zebra");
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.out, "Palavra não encontrada!\nVerifique grafia, plurais ou derivações.\n");
@@ -237,7 +243,7 @@ TEST_F(DictTool, LookupWarnsOfADamagedThirdFileAndShowsTheVerbAllTheSame) {
 
 TEST_F(DictTool, LookupLeavesOutPunctuationRetriesCliticsAndTakesAOneLetterKey) {
     Build("ser xp sou és é\té\nfazer xp faço\tfazê\n");
-    EXPECT_EQ(Lookup("«É»").out, "Verbo conjugado: SER\nPresente\nsou és é\n");
+    EXPECT_EQ(Lookup("«É»").out, "Verbo conjugado: SER\né: presente, ele\nPresente\nsou és é\n");
     EXPECT_EQ(Lookup("fazê-lo,").out, "Verbo conjugado: FAZER\nPresente\nfaço\n");
     const ToolRun letter = Lookup("a");
     EXPECT_EQ(letter.code, 1);

@@ -57,6 +57,11 @@ class HostileInputTest : public ::testing::Test {
         ASSERT_NE(cedillas_.find("Presente"), std::string::npos) << cedillas_;
     }
     std::string Pane() const { return desktop.resultPane.PrintedText(); }
+    // fazer's pane for its form fizemos: the form line under the title.
+    std::string Fizemos() const {
+        return "Verbo conjugado: FAZER\nfizemos: pretérito perfeito do indicativo,\nnós\n" +
+               fazer_.substr(fazer_.find('\n') + 1);
+    }
     std::string Typed(const std::string& text) {
         desktop.searchEntry.SetText(text);
         std::int16_t key = 13;
@@ -209,7 +214,7 @@ TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsiv
     EXPECT_FALSE(program.mainWindow().capture().captureBusy);
     EXPECT_EQ(Captured("fazer "), fazer_);
     EXPECT_FALSE(program.state().capture.capturePending);
-    EXPECT_EQ(Typed("fizemos"), fazer_);
+    EXPECT_EQ(Typed("fizemos"), Fizemos());
 }
 
 TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgram) {
@@ -236,7 +241,7 @@ TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgr
     // The source heals: the pick-up works again once a capture succeeds.
     for (const char* method : {"Start", "Stop"}) desktop.captureTrigger.Heal(method);
     for (const char* method : {"BeginFetch", "Text"}) desktop.wordSource.Heal(method);
-    EXPECT_EQ(Captured("fizemos"), fazer_);
+    EXPECT_EQ(Captured("fizemos"), Fizemos());
 
     std::int16_t cancel = 1;
     program.events().OnCloseRequest(cancel, 0);

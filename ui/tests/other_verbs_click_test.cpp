@@ -123,7 +123,7 @@ TEST_F(OtherVerbsClickTest, EveryNewLookupStartsOverAndAVerbOfItsOwnHasNoLine) {
 
     // A form of one verb: nothing to click round.
     const std::string vou = Typed("vou");
-    EXPECT_EQ(vou, "Verbo conjugado: IR\nPresente\nvou vais vai\n");
+    EXPECT_EQ(vou, "Verbo conjugado: IR\nvou: presente, eu\nPresente\nvou vais vai\n");
     EXPECT_EQ(Clicked(kLineTop + 100), vou);
     // Nor after a report.
     const std::string report = Typed("zebra");

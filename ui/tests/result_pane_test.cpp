@@ -76,7 +76,7 @@ TEST_F(ResultPaneTest, AnIgnoredEntryLeavesThePaneAndTheRoundAlone) {
         EXPECT_TRUE(lookup.otherVerbsLine.has_value());
     }
     // One character that is a key is looked up.
-    EXPECT_EQ(LookUp(" É "), "Verbo conjugado: SER\nPresente\nsou és é\n");
+    EXPECT_EQ(LookUp(" É "), "Verbo conjugado: SER\né: presente, ele\nPresente\nsou és é\n");
 }
 
 }  // namespace
