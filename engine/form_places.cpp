@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/headings.h"
+#include "engine/spelling_variants.h"
 
 namespace lusaflex::engine {
 namespace {
@@ -48,28 +49,46 @@ std::string_view StripSuffix(std::string_view text, std::string_view suffix) {
                                   : std::string_view{};
 }
 
-// The places whose form is word itself, or an inflection of a participle.
+// What a slot's form stands for: the form, and an inflected participle's
+// feminine and plurals with what each is.
+struct Candidate {
+    std::string text;
+    std::string_view participle;
+};
+std::vector<Candidate> Candidates(const Slot& slot, const std::string& form) {
+    std::vector<Candidate> candidates{{form, {}}};
+    const std::string_view stem = IsTag(slot.tense, "xpa") ? StripSuffix(form, "o") : "";
+    if (!stem.empty()) {
+        for (const ParticipleEnding& e : kParticipleEndings)
+            candidates.push_back({std::string(stem) + std::string(e.ending), e.name});
+    }
+    return candidates;
+}
+
+// The places whose form, or participle inflection, is word itself; failing
+// those, the ones word is another spelling of.
 std::vector<FormPlace> SameForm(const TokenList& verb, const std::vector<Slot>& slots,
                                 std::string_view word) {
-    std::vector<FormPlace> places;
+    std::vector<FormPlace> exact, spelt;
+    const bool perfectOnly = word.ends_with("ámos");
     for (const Slot& slot : slots) {
         const std::string& form = verb[slot.token];
         if (form == kMissingForm || form.empty()) continue;
-        if (form == word) {
-            places.push_back({slot, form, {}, {}, {}, false});
-            continue;
-        }
-        if (!IsTag(slot.tense, "xpa")) continue;
-        const std::string_view stem = StripSuffix(form, "o");
-        if (stem.empty()) continue;
-        for (const ParticipleEnding& e : kParticipleEndings) {
-            if (word.size() == stem.size() + e.ending.size() && word.starts_with(stem) &&
-                word.ends_with(e.ending)) {
-                places.push_back({slot, form, {}, {}, std::string(e.name), false});
+        for (const Candidate& c : Candidates(slot, form)) {
+            if (c.text == word) {
+                exact.push_back({slot, form, {}, std::string(c.participle), {}, false});
+                continue;
             }
+            const auto spelling = SpellingOf(word, c.text);
+            if (!spelling || spelling->kind == SpellingKind::Standard) continue;
+            // Portugal's -ámos is the perfect's; its present is written -amos there too.
+            if (spelling->kind == SpellingKind::Portugal && perfectOnly &&
+                !IsTag(slot.tense, "xpp"))
+                continue;
+            spelt.push_back({slot, form, c.text, std::string(c.participle), {}, false});
         }
     }
-    return places;
+    return exact.empty() ? spelt : exact;
 }
 
 // What a pronoun after a hyphen is on its own: lo, la, los, las (after a
@@ -85,21 +104,27 @@ std::string StandalonePronoun(std::string_view pronoun) {
     return std::string(pronoun);
 }
 
+// Whether the host ends as form does without its last letter, lost before lo,
+// la, los, las: a form in -s keeps its letters ("faze-lo", "pô-lo", "dá-lo");
+// one in -r or -z was stressed on its end, and a final a, e or o shows it
+// ("fazê-lo", "fá-lo-ei", "fê-lo"; "parti-lo", "fi-lo").
+bool LostLastLetter(std::string_view host, std::string_view form) {
+    if (form.ends_with('s')) return form.substr(0, form.size() - 1) == host;
+    if (!form.ends_with('r') && !form.ends_with('z')) return false;
+    if (WithoutDiacritics(host) != WithoutDiacritics(form.substr(0, form.size() - 1))) return false;
+    return !host.ends_with('a') && !host.ends_with('e') && !host.ends_with('o');
+}
+
 // Whether form is what host stands for before the pronoun: the form itself
 // ("amo-te"), a first plural that lost its s before nos ("sentemo-nos"), or a
-// form that lost its final r, s or z before lo, la, los, las ("fazê-lo",
-// "fi-lo", "fazemo-lo").
+// form that lost its final r, s or z before lo, la, los, las.
 bool IsHostOf(std::string_view host, std::string_view pronoun, std::string_view form) {
     if (form == host) return true;
     if (pronoun == "nos" && host.ends_with("mo") && form.size() == host.size() + 1 &&
         form.starts_with(host) && form.back() == 's')
         return true;
-    if (!pronoun.starts_with("l")) return false;
-    for (const char lost : {'r', 's', 'z'}) {
-        if (form.size() == host.size() + 1 && form.back() == lost && form.starts_with(host))
-            return true;
-    }
-    return false;
+    const bool lo = pronoun == "lo" || pronoun == "la" || pronoun == "los" || pronoun == "las";
+    return lo && LostLastLetter(host, form);
 }
 
 std::vector<std::string_view> SplitAtHyphens(std::string_view word) {
@@ -138,22 +163,25 @@ std::vector<FormPlace> EncliticPlaces(const TokenList& verb, const std::vector<S
     const std::string_view pronoun = word.substr(hyphen + 1);
     if (host.empty() || pronoun.empty()) return places;
     const std::string standalone = StandalonePronoun(pronoun);
-    if (IsHostOf(host, pronoun, verb[1])) {
-        // The impersonal infinitive, which the line shows only as its verb.
-        Slot infinitive;
-        for (const Slot& slot : slots) {
-            if (IsTag(slot.tense, "xip")) {
-                infinitive.mood = slot.mood;
-                infinitive.tense = slot.tense;
+    // The impersonal infinitive, which the line shows only as its verb; the
+    // slots that write it too (eu and ele of the personal infinitive, of the
+    // future subjunctive of -ar verbs) are the infinitive here.
+    const bool infinitive = IsHostOf(host, pronoun, verb[1]);
+    if (infinitive) {
+        Slot slot;
+        for (const Slot& s : slots) {
+            if (IsTag(s.tense, "xip")) {
+                slot.mood = s.mood;
+                slot.tense = s.tense;
                 break;
             }
         }
-        places.push_back({infinitive, verb[1], {}, {}, standalone, false});
-        return places;
+        places.push_back({slot, verb[1], {}, {}, standalone, false});
     }
     for (const Slot& slot : slots) {
         const std::string& form = verb[slot.token];
-        if (form != kMissingForm && IsHostOf(host, pronoun, form))
+        if (form == kMissingForm || (infinitive && form == verb[1])) continue;
+        if (IsHostOf(host, pronoun, form))
             places.push_back({slot, form, {}, {}, standalone, false});
     }
     return places;
@@ -170,11 +198,12 @@ std::string PlaceName(const FormPlace& place) {
     return tense;
 }
 
-// Places that one text names together: the same tense of the same form.
+// Places that one text names together: persons of the same tense of the same form.
 bool SameText(const FormPlace& a, const FormPlace& b) {
-    return a.slot.mood == b.slot.mood && a.slot.tense == b.slot.tense &&
-           a.Infinitive() == b.Infinitive() && a.form == b.form && a.spelling == b.spelling &&
-           a.participle == b.participle && a.pronoun == b.pronoun && a.mesoclitic == b.mesoclitic;
+    return SlotPerson(a.slot) && SlotPerson(b.slot) && a.slot.mood == b.slot.mood &&
+           a.slot.tense == b.slot.tense && a.Infinitive() == b.Infinitive() && a.form == b.form &&
+           a.spelling == b.spelling && a.participle == b.participle && a.pronoun == b.pronoun &&
+           a.mesoclitic == b.mesoclitic;
 }
 
 }  // namespace
@@ -201,7 +230,8 @@ std::vector<Slot> LineSlots(const TokenList& tokens) {
 }
 
 std::optional<Person> SlotPerson(const Slot& slot) {
-    if (slot.tense == nullptr || IsTag(slot.tense, "xg") || IsTag(slot.tense, "xpa"))
+    if (slot.token == 0 || slot.tense == nullptr || IsTag(slot.tense, "xg") ||
+        IsTag(slot.tense, "xpa"))
         return std::nullopt;
     if (IsTag(slot.tense, "xa")) {
         if (slot.index < kImperativePersons.size()) return kImperativePersons[slot.index];

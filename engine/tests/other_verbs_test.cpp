@@ -203,7 +203,8 @@ TEST_F(OtherVerbsTest, WithoutTheThirdFileEverythingIsAsBefore) {
 TEST_F(OtherVerbsTest, TheRetriedKeyIsTheOneWhoseOthersAreNamed) {
     Build({{"fazer xp faço", {"fazê"}}, {"fazar xp fazo", {"fazê"}}});
     EXPECT_EQ(LookUp("fazê-lo"),
-              "Verbo conjugado: FAZER\nTambém forma de: FAZAR\nPresente\nfaço\n");
+              "Verbo conjugado: FAZER\nTambém forma de: FAZAR\nfazê-lo: infinitivo + "
+              "o\nPresente\nfaço\n");
 }
 
 // What each damaged third file gives: the conjugation, with or without the

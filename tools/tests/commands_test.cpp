@@ -244,7 +244,8 @@ TEST_F(DictTool, LookupWarnsOfADamagedThirdFileAndShowsTheVerbAllTheSame) {
 TEST_F(DictTool, LookupLeavesOutPunctuationRetriesCliticsAndTakesAOneLetterKey) {
     Build("ser xp sou és é\té\nfazer xp faço\tfazê\n");
     EXPECT_EQ(Lookup("«É»").out, "Verbo conjugado: SER\né: presente, ele\nPresente\nsou és é\n");
-    EXPECT_EQ(Lookup("fazê-lo,").out, "Verbo conjugado: FAZER\nPresente\nfaço\n");
+    EXPECT_EQ(Lookup("fazê-lo,").out,
+              "Verbo conjugado: FAZER\nfazê-lo: infinitivo + o\nPresente\nfaço\n");
     const ToolRun letter = Lookup("a");
     EXPECT_EQ(letter.code, 1);
     EXPECT_EQ(letter.out, "");
