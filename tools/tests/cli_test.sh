@@ -60,6 +60,38 @@ grep -q "$work/novo/pldef" "$work/err" || fail "check PASTA não nomeia o arquiv
 "$tool" --dir "$work" check "$work/novo/dic" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] || fail "duas pastas diferentes devem sair com 2"
 
+# lookup --json: one object that a JSON parser reads back, for a word found, a
+# word of two verbs, a word not found and a damaged dictionary, with the exit
+# codes of the pane's lookup.
+json_field() {  # FILE EXPRESSION: the expression over the parsed object, or failure
+    python3 -c 'import json, sys; o = json.load(open(sys.argv[1])); print(eval(sys.argv[2]))' "$1" "$2"
+}
+"$tool" --dir "$work/novo/dic" lookup --json amo >"$work/json"
+[ $? -eq 0 ] || fail "lookup --json de uma forma deve sair com 0"
+[ "$(json_field "$work/json" 'o["verb"], o["matches"][0]["person"], o["matches"][0]["tense"]')" = "('amar', 'eu', 'presente')" ] \
+    || fail "lookup --json amo: $(cat "$work/json")"
+[ "$(wc -l <"$work/json")" -eq 1 ] || fail "lookup --json: mais de uma linha"
+"$tool" --dir "$work/dois" lookup fora --json >"$work/json" 2>/dev/null
+[ $? -eq 1 ] || fail "lookup --json de palavra não encontrada deve sair com 1"
+[ "$(json_field "$work/json" 'o["verb"], o["word"], o["matches"]')" = "(None, 'fora', [])" ] \
+    || fail "lookup --json não encontrada: $(cat "$work/json")"
+mkdir "$work/json-dois"
+printf 'ir xmi xpp fui foste	fui
+ser xmi xpp fui foste	!fui
+' >"$work/json-dois/src.txt"
+"$tool" build "$work/json-dois/src.txt" "$work/json-dois" >/dev/null || fail "build de json-dois"
+"$tool" --dir "$work/json-dois" lookup --json '"Fui"' >"$work/json" || fail "lookup --json fui"
+[ "$(json_field "$work/json" '[(m["verb"], m["person"]) for m in o["matches"]], o["others"]')" = "([('ser', 'eu'), ('ir', 'eu')], ['ir'])" ] \
+    || fail "lookup --json de dois verbos: $(cat "$work/json")"
+# A key with a quote and a backslash, escaped in the object.
+printf '%s' 'fu"i\                *00009999' >"$work/json-dois/pldef"
+"$tool" --dir "$work/json-dois" lookup --json 'fu"i\' >"$work/json" 2>/dev/null
+[ $? -eq 2 ] || fail "lookup --json de dicionário danificado deve sair com 2"
+[ "$(json_field "$work/json" 'o["verb"], o["word"], o["damage"]["file"], o["damage"]["place"]')" = "(None, 'fu\"i\\\\', 'pldef', 'registro 1')" ] \
+    || fail "lookup --json danificado: $(cat "$work/json")"
+"$tool" --dir "$work" --json check >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--json fora de lookup deve sair com 2"
+
 "$tool" >/dev/null 2>"$work/err"
 [ $? -eq 2 ] || fail "sem comando deve sair com 2"
 grep -q 'uso:' "$work/err" || fail "sem uso"

@@ -27,6 +27,7 @@ constexpr platform::Colour kBlack = 0;
 constexpr platform::Colour kRed = 255;
 constexpr platform::Colour kBlue = 255u * 65536u;
 constexpr platform::Colour kDarkGreen = 128u * 256u;
+constexpr platform::Colour kPurple = 128u + 128u * 65536u;
 // One line of the pane: a text line of the fake (225 twips) and the gap.
 constexpr float kStep = FakePictureBox::kDefaultTextHeight + kLineGap;
 
@@ -84,8 +85,12 @@ TEST_F(PaintLayoutTest, AConjugationLineByLineInItsRolesColours) {
 
 TEST_F(PaintLayoutTest, EachRoleHasItsColour) {
     const std::pair<LineRole, std::optional<platform::Colour>> roles[] = {
-        {LineRole::Title, std::nullopt}, {LineRole::Text, std::nullopt},     {LineRole::Mood, kRed},
-        {LineRole::Tense, kBlue},        {LineRole::OtherVerbs, kDarkGreen},
+        {LineRole::Title, std::nullopt},
+        {LineRole::Text, std::nullopt},
+        {LineRole::Mood, kRed},
+        {LineRole::Tense, kBlue},
+        {LineRole::OtherVerbs, kDarkGreen},
+        {LineRole::FormLine, kPurple},
     };
     for (const auto& [role, colour] : roles) {
         EXPECT_EQ(RoleColour(role), colour) << static_cast<int>(role);
@@ -173,6 +178,49 @@ TEST_F(PaintLayoutTest, TheBandCoversEveryLineOfTheOtherVerbs) {
     EXPECT_EQ(band->bottom, prints[2].y + FakePictureBox::kDefaultTextHeight);
     EXPECT_TRUE(band->Contains(band->top));
     EXPECT_FALSE(band->Contains(band->bottom));
+}
+
+// The form met, in its line of forms: run by run, each where the text before
+// it ends, in purple among black; the line keeps its place and the next its own.
+TEST_F(PaintLayoutTest, AMarkedFormIsPurpleWhereItStandsInItsLine) {
+    const AnswerLayout marked{AnswerLayout::Spacing::AfterEachLine,
+                              {{LineRole::FormLine, "cantamos: presente, nós"},
+                               {LineRole::Text, "canto cantamos cantam", {{6, 8}}},
+                               {LineRole::Text, "fim", {}}}};
+    Paint(marked);
+    const auto prints = pane.Prints();
+    ASSERT_EQ(prints.size(), 5u);
+    EXPECT_EQ(prints[0].colour, kPurple);
+    const float y = 100 + kStep;  // the first line at 100, this the second
+    const struct {
+        const char* text;
+        float x;
+        platform::Colour colour;
+    } runs[] = {{"canto ", kLeftMargin, kBlack},
+                {"cantamos", kLeftMargin + 6 * FakePictureBox::kCharWidth, kPurple},
+                {" cantam", kLeftMargin + 14 * FakePictureBox::kCharWidth, kBlack}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(prints[1 + i].text, runs[i].text);
+        EXPECT_EQ(prints[1 + i].x, runs[i].x) << runs[i].text;
+        EXPECT_EQ(prints[1 + i].y, y) << runs[i].text;
+        EXPECT_EQ(prints[1 + i].colour, runs[i].colour) << runs[i].text;
+    }
+    EXPECT_EQ(prints[4].y, y + kStep);
+    EXPECT_EQ(prints[4].colour, kBlack);
+    EXPECT_EQ(pane.PrintedText(), "cantamos: presente, nós\ncanto cantamos cantam\nfim\n");
+
+    // A mark at either end leaves no empty run; several marks in one line.
+    Paint(AnswerLayout{AnswerLayout::Spacing::AfterEachLine,
+                       {{LineRole::Text, "cante cantes cante", {{0, 5}, {13, 5}}}}});
+    std::vector<std::string> texts;
+    std::vector<platform::Colour> colours;
+    for (const auto& print : pane.Prints()) {
+        texts.push_back(print.text);
+        colours.push_back(print.colour);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"cante", " cantes ", "cante"}));
+    EXPECT_EQ(colours, (std::vector<platform::Colour>{kPurple, kBlack, kPurple}));
+    EXPECT_EQ(pane.ForeColor(), kBlack);
 }
 
 TEST_F(PaintLayoutTest, AVerbOfItsOwnAndAReportCoverNoRows) {

@@ -9,6 +9,7 @@
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_writer.h"
+#include "engine/tests/form_places_fixture.h"
 #include "engine/tests/temp_dir.h"
 #include "platform/fake/fake_picture_box.h"
 #include "platform/fake/fake_text_box.h"
@@ -63,6 +64,32 @@ TEST_F(ResultPaneTest, ALookupPaintsItsAnswerAndKeepsItsVerbsForTheClicks) {
     EXPECT_TRUE(lookup.verbs.empty());
     EXPECT_EQ(lookup.shown, 0u);
     EXPECT_FALSE(lookup.otherVerbsLine.has_value());
+}
+
+// The round of other verbs names the form's places in the verb it shows.
+TEST(ResultPaneRound, EachVerbShownHasItsFormLineAndItsMarks) {
+    engine::testing::TempDir dir;
+    engine::WriteDictionary(engine::testing::FormPlacesEntries(), dir.path().string());
+    engine::Dictionary dictionary;
+    dictionary.OpenIndex(dir.File("pldef"));
+    dictionary.OpenData(dir.File("lsfbase"));
+    dictionary.OpenOthers(dir.File("ploutros"));
+    ShadeState shade;
+    shade.colourDepth = 24;
+    ShownLookup lookup;
+    platform::fake::FakeTextBox text;
+    platform::fake::FakePictureBox pane;
+    text.SetText("Fora");
+    LookUpVerb(text, pane, shade, lookup, dictionary);
+    const std::string forms =
+        "fora: pretérito mais-que-perfeito do\nindicativo, eu/ele\nINDICATIVO\nPret. Mais Q "
+        "Perfeito\nfora foras fora fôramos fôreis foram\n";
+    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: SER\nTambém forma de: IR\n" + forms);
+    ASSERT_TRUE(ShowNextVerb(pane, shade, lookup, lookup.otherVerbsLine->top));
+    EXPECT_EQ(pane.PrintedText(), "Verbo conjugado: IR\nTambém forma de: SER\n" + forms);
+    std::size_t purple = 0;
+    for (const auto& print : pane.Prints()) purple += print.colour == kMarkedFormColour;
+    EXPECT_EQ(purple, 4u);  // two rows of the form line, two forms
 }
 
 TEST_F(ResultPaneTest, AnIgnoredEntryLeavesThePaneAndTheRoundAlone) {

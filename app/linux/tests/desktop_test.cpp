@@ -155,11 +155,13 @@ TEST(DesktopLookup, AClickOnTheOtherVerbsLineShowsTheNextVerbOfTheForm) {
     const Image ser = SettledPane(program);
     desktop.Screenshot("other-verbs-ser");
     const auto lines = TextLines(ser);
-    ASSERT_GE(lines.size(), 4u);
-    // Title in black, the other verb in green alone, then the mood in red.
+    ASSERT_GE(lines.size(), 5u);
+    // Title in black, the other verb in green alone, the form line in purple,
+    // then the mood in red.
     EXPECT_TRUE(lines[0].black && !lines[0].green);
     EXPECT_TRUE(lines[1].green && !lines[1].black && !lines[1].red && !lines[1].blue);
-    EXPECT_TRUE(lines[2].red && !lines[2].green);
+    EXPECT_TRUE(lines[2].purple && !lines[2].black && !lines[2].green);
+    EXPECT_TRUE(lines[3].red && !lines[3].green);
     const auto middle = [](const TextLine& line) {
         return kPaneTop + (line.first + line.last) / 2;
     };
@@ -177,15 +179,64 @@ TEST(DesktopLookup, AClickOnTheOtherVerbsLineShowsTheNextVerbOfTheForm) {
     const Image ir = SettledPane(program);
     desktop.Screenshot("other-verbs-ir");
     const auto irLines = TextLines(ir);
-    ASSERT_GE(irLines.size(), 4u);
+    ASSERT_GE(irLines.size(), 5u);
     EXPECT_TRUE(irLines[0].black);
     EXPECT_TRUE(irLines[1].green && !irLines[1].black);
+    // The form line of the verb now shown: fui is ir's too.
+    EXPECT_TRUE(irLines[2].purple && !irLines[2].black);
     EXPECT_NE(RowsOf(ir, irLines[0]), RowsOf(ser, lines[0])) << "the title did not change";
     EXPECT_NE(RowsOf(ir, irLines[1]), RowsOf(ser, lines[1])) << "the line names the same verb";
 
     // Again: round to the first verb, the very same pane.
     program.Click(program.Inner(200, middle(irLines[1])));
     EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == ser.pixels; }));
+}
+
+// A form of two tenses: the line that names them in purple under the title,
+// wrapped on two rows, and the form purple in its tense's line among black
+// forms; the infinitive has neither.
+TEST(DesktopLookup, TheFormLineAndTheMarkedFormsArePurple) {
+    VirtualDesktop desktop({.trayHost = false});
+    ProgramUnderTest program(desktop);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+
+    TypeWord(desktop, "cantamos");
+    ASSERT_TRUE(WaitUntil([&] { return HasRed(program.Pane()); }));
+    const Image pane = SettledPane(program);
+    desktop.Screenshot("form-line-cantamos");
+    const auto lines = TextLines(pane);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_TRUE(lines[0].black && !lines[0].purple);
+    for (const TextLine& row : {lines[1], lines[2]})
+        EXPECT_TRUE(row.purple && !row.black && !row.red && !row.blue);
+    EXPECT_TRUE(lines[3].red && !lines[3].purple);
+    std::vector<std::size_t> marked;
+    for (std::size_t i = 3; i < lines.size(); ++i)
+        if (lines[i].purple) marked.push_back(i);
+    // In the pane's first screen, the Presente's: the fourth form of its
+    // line, purple between black forms, right under the heading.
+    ASSERT_EQ(marked.size(), 1u);
+    const TextLine& forms = lines[marked[0]];
+    EXPECT_TRUE(lines[marked[0] - 1].blue && !lines[marked[0] - 1].black);
+    int firstBlack = pane.width, firstPurple = pane.width, lastPurple = -1, lastBlack = -1;
+    for (int y = forms.first; y <= forms.last; ++y)
+        for (int x = 0; x < pane.width; ++x) {
+            const Rgb c = pane.At(x, y);
+            if (c == Rgb{0, 0, 0})
+                firstBlack = std::min(firstBlack, x), lastBlack = std::max(lastBlack, x);
+            if (c == kFormPurple)
+                firstPurple = std::min(firstPurple, x), lastPurple = std::max(lastPurple, x);
+        }
+    EXPECT_LT(firstBlack + 80, firstPurple) << "three forms stand before the marked one";
+    EXPECT_LT(lastPurple + 30, lastBlack) << "two forms stand after it";
+
+    desktop.Xdotool({"key", "ctrl+a"});
+    TypeWord(desktop, "cantar");
+    EXPECT_TRUE(WaitUntil([&] {
+        const Image cantar = program.Pane();
+        return cantar.pixels != pane.pixels && HasRed(cantar) && cantar.Count(kFormPurple) == 0;
+    }));
 }
 
 TEST(DesktopTray, HideButtonAndMinimisingGoToTheTrayAndTheIconBringsTheWindowBack) {
@@ -548,11 +599,12 @@ TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThe
     EXPECT_EQ(copied, "cantamos");
     EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
 
-    // The pane shows what a typed "cantar" shows: the captured form's verb.
+    // The pane shows what a typed "cantamos" shows: the captured form's verb
+    // and the form's places.
     const Image captured = program.Pane();
     program.Click(program.Inner(100, 162));
     desktop.Xdotool({"key", "ctrl+a"});
-    TypeWord(desktop, "cantar");
+    TypeWord(desktop, "cantamos");
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(program.Pane().pixels, captured.pixels);
 
@@ -590,8 +642,8 @@ TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePo
     ASSERT_TRUE(program.WaitForMainWindow());
     ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
     const Point cantamos{120, 150}, partimos{120, 560};
-    const Image cantar = PaneOf(desktop, program, "cantar");
-    const Image partir = PaneOf(desktop, program, "partir");
+    const Image cantar = PaneOf(desktop, program, "cantamos");
+    const Image partir = PaneOf(desktop, program, "partimos");
     ASSERT_NE(cantar.pixels, partir.pixels);
     TurnCaptureOn(desktop, program);
 

@@ -104,16 +104,17 @@ std::vector<TextLine> TextLines(const Image& pane) {
     std::vector<TextLine> lines;
     bool inLine = false;
     for (int y = 0; y < pane.height; ++y) {
-        bool black = false, red = false, blue = false, green = false;
+        bool black = false, red = false, blue = false, green = false, purple = false;
         for (int x = 0; x < pane.width; ++x) {
             const Rgb c = pane.At(x, y);
             black |= c == kBlack;
             red |= c == kRed;
             blue |= c == kBlue;
             green |= c == kGreen;
+            purple |= c == kFormPurple;
         }
-        if (black || red || blue || green) {
-            if (!inLine) lines.push_back({y, y, false, false, false, false});
+        if (black || red || blue || green || purple) {
+            if (!inLine) lines.push_back({y, y, false, false, false, false, false});
             inLine = true;
             TextLine& line = lines.back();
             line.last = y;
@@ -121,6 +122,7 @@ std::vector<TextLine> TextLines(const Image& pane) {
             line.red |= red;
             line.blue |= blue;
             line.green |= green;
+            line.purple |= purple;
         } else {
             inLine = false;
         }

@@ -57,13 +57,16 @@ class ProgramUnderTest {
 bool IsBandColour(const Rgb& colour);
 // The dark green of the line that names a form's other verbs.
 inline constexpr Rgb kOtherVerbsGreen{0, 128, 0};
+// The purple of the form line and of the form met, marked in its tense's line.
+inline constexpr Rgb kFormPurple{128, 0, 128};
 
-// Rows that hold black, red, blue or dark green text, grouped into lines: the
+// Rows that hold black, red, blue, dark green or purple text, grouped into lines: the
 // first and last row of each line and which colours it holds.
 struct TextLine {
     int first, last;
     bool black, red, blue;
     bool green = false;
+    bool purple = false;
 };
 std::vector<TextLine> TextLines(const Image& pane);
 
