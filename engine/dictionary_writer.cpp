@@ -159,14 +159,23 @@ std::string CollectKeys(const std::string& verb, const PlainEntry& entry,
 
 std::string VerbOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
+// The first 8 bytes as one number that orders as the bytes do (a shorter key,
+// padded with zeros, first), so sorting compares whole keys only on a tie.
+std::uint64_t KeyHead(std::string_view key) {
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+        head = (head << 8) | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0u);
+    return head;
+}
+
 void AppendRecord(std::string& file, std::string_view utf8Key, std::int64_t position) {
     // Every key was checked to convert when its line was taken.
-    std::string record = *Utf8ToCp1252(utf8Key);
-    record.resize(kMaxVerbChars, ' ');
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "*%08lld", static_cast<long long>(position));
-    record += digits;
-    file += record;
+    const std::size_t start = file.size();
+    AppendCp1252(file, utf8Key);
+    file.resize(start + kMaxVerbChars, ' ');
+    char digits[9] = {'*'};
+    for (int k = 8; k > 0; --k, position /= 10) digits[k] = static_cast<char>('0' + position % 10);
+    file.append(digits, sizeof digits);
 }
 
 // A file written whole to a temporary and renamed over the real one, so a
@@ -227,6 +236,7 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
     // once by key (UTF-8 order is code point order), then line: a map of a
     // million and a half keys, or a string per claim, cost far more memory.
     struct Owner {
+        std::uint64_t head;    // the key's first 8 bytes, big-endian: most comparisons
         std::uint32_t offset;  // of the key in `keyText`
         std::uint8_t length;
         Claim claim;
@@ -272,13 +282,14 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         data += "\r\n";
         ++report.lines;
         for (const ClaimedKey& key : keys) {
-            owners.push_back({static_cast<std::uint32_t>(keyText.size()),
+            owners.push_back({KeyHead(key.utf8), static_cast<std::uint32_t>(keyText.size()),
                               static_cast<std::uint8_t>(key.utf8.size()), key.claim,
                               static_cast<std::uint32_t>(e), static_cast<std::uint32_t>(position)});
             keyText += key.utf8;
         }
     }
     std::sort(owners.begin(), owners.end(), [&](const Owner& a, const Owner& b) {
+        if (a.head != b.head) return a.head < b.head;
         const auto keyA = keyOf(a), keyB = keyOf(b);
         return std::tie(keyA, a.entry, a.claim) < std::tie(keyB, b.entry, b.claim);
     });

@@ -36,10 +36,8 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+bool AppendCp1252(std::string& out, std::string_view utf8) {
     // Called for every key and line of a dictionary build: no code point string.
-    std::string out;
-    out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         if (const auto byte = static_cast<unsigned char>(utf8[i]); byte < 0x80) {
             out.push_back(static_cast<char>(byte));  // ASCII is itself in both
@@ -47,11 +45,18 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
             continue;
         }
         const auto cp = NextCodePoint(utf8, i);
-        if (!cp) return std::nullopt;
+        if (!cp) return false;
         const auto b = CodePointToCp1252(*cp);
-        if (!b) return std::nullopt;
+        if (!b) return false;
         out.push_back(static_cast<char>(*b));
     }
+    return true;
+}
+
+std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    if (!AppendCp1252(out, utf8)) return std::nullopt;
     return out;
 }
 

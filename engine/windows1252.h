@@ -16,5 +16,7 @@ std::optional<unsigned char> CodePointToCp1252(char32_t cp);
 // has no byte or the UTF-8 is malformed).
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
+// Appends the bytes to out; false, with out holding part of them, on failure.
+bool AppendCp1252(std::string& out, std::string_view utf8);
 
 }  // namespace lusaflex::engine
