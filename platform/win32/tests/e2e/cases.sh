@@ -117,6 +117,37 @@ case_other_verbs() {
         fail "a second click on the line did not bring the first verb back"
 }
 
+# The form met: "cantamos" names its places in purple right under the black
+# title, above the red mood, and stands purple in the Presente's line of
+# forms after three black ones; the infinitive has neither.
+case_form_line() {
+    start_program
+    search cantamos
+    main_client
+    form_shown() { conjugation_shown && pane_has 800080 60; }
+    wait_for_shot form-line 10 form_shown || fail "no conjugation with a purple form line"
+    local purple red blue forms_top
+    purple=$(first_row "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H 800080)
+    red=$(first_row "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H FF0000)
+    blue=$(first_row "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H 0000FF)
+    [ "$purple" -lt "$red" ] || fail "the form line (row $purple) is not above the mood (row $red)"
+    [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $((purple - CY - PANE_Y)) 000000)" -gt 30 ] ||
+        fail "no black title above the purple line"
+    # The Presente's forms: the line below its blue heading.
+    forms_top=$((blue + 12))
+    [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) "$forms_top" $PANE_W 16 800080)" -gt 20 ] ||
+        fail "cantamos is not purple in the Presente's line"
+    [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) "$forms_top" 60 16 000000)" -gt 20 ] &&
+        [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) "$forms_top" 60 16 800080)" -eq 0 ] ||
+        fail "the Presente's line does not start with black forms"
+    # The infinitive: its conjugation, no purple at all.
+    xdotool mousemove $((CX + 100)) $((CY + 163)) click 1 key ctrl+a
+    xdotool type --delay 40 cantar
+    xdotool key Return
+    no_form_line() { conjugation_shown && [ "$(pane_count 800080)" -eq 0 ]; }
+    wait_for_shot form-line-infinitive 10 no_form_line || fail "the infinitive shows purple"
+}
+
 # Notepad with a line of text, its client corner at (X, Y) on the screen
 # (default: clear of the tray window, its first line above our window); sets
 # PAD, and WORD_X WORD_Y to the middle of "fizemos", the line's second word.
