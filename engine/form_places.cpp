@@ -69,26 +69,32 @@ std::vector<Candidate> Candidates(const Slot& slot, const std::string& form) {
 // those, the ones word is another spelling of.
 std::vector<FormPlace> SameForm(const TokenList& verb, const std::vector<Slot>& slots,
                                 std::string_view word) {
-    std::vector<FormPlace> exact, spelt;
-    const bool perfectOnly = word.ends_with("ámos");
-    for (const Slot& slot : slots) {
-        const std::string& form = verb[slot.token];
-        if (form == kMissingForm || form.empty()) continue;
-        for (const Candidate& c : Candidates(slot, form)) {
-            if (c.text == word) {
-                exact.push_back({slot, form, {}, std::string(c.participle), {}, false});
-                continue;
-            }
-            const auto spelling = SpellingOf(word, c.text);
-            if (!spelling || spelling->kind == SpellingKind::Standard) continue;
-            // Portugal's -ámos is the perfect's; its present is written -amos there too.
-            if (spelling->kind == SpellingKind::Portugal && perfectOnly &&
-                !IsTag(slot.tense, "xpp"))
-                continue;
-            spelt.push_back({slot, form, c.text, std::string(c.participle), {}, false});
+    std::vector<FormPlace> places;
+    const auto eachCandidate = [&](auto&& take) {
+        for (const Slot& slot : slots) {
+            const std::string& form = verb[slot.token];
+            if (form == kMissingForm || form.empty()) continue;
+            for (const Candidate& c : Candidates(slot, form)) take(slot, form, c);
         }
-    }
-    return exact.empty() ? spelt : exact;
+    };
+    eachCandidate([&](const Slot& slot, const std::string& form, const Candidate& c) {
+        if (c.text == word)
+            places.push_back({slot, form, {}, std::string(c.participle), {}, false});
+    });
+    if (!places.empty()) return places;
+    // Spellings of one form share their key: most slots are out at that.
+    const std::string key = SpellingKey(word);
+    const bool perfectOnly = word.ends_with("ámos");
+    eachCandidate([&](const Slot& slot, const std::string& form, const Candidate& c) {
+        if (SpellingKey(c.text) != key) return;
+        const auto spelling = SpellingOf(word, c.text);
+        if (!spelling || spelling->kind == SpellingKind::Standard) return;
+        // Portugal's -ámos is the perfect's; its present is written -amos there too.
+        if (spelling->kind == SpellingKind::Portugal && perfectOnly && !IsTag(slot.tense, "xpp"))
+            return;
+        places.push_back({slot, form, c.text, std::string(c.participle), {}, false});
+    });
+    return places;
 }
 
 // What a pronoun after a hyphen is on its own: lo, la, los, las (after a
