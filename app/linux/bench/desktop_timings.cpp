@@ -1,6 +1,8 @@
 // Whole-process figures of the desktop program on a virtual display: time from
-// start to the main window on the screen, resident memory, and the time from
-// the capture gesture in a text editor to the conjugation on the screen.
+// start to the main window on the screen, resident memory, the time from
+// the capture gesture in a text editor to the conjugation on the screen, and
+// from `lusaflex --consulta-selecao` (a second start) with a word selected to
+// the conjugation on the screen.
 // Prints medians; asserts nothing.
 #include <algorithm>
 #include <chrono>
@@ -112,6 +114,32 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The command, alternating between two selected words: the time runs from
+    // the second start's launch to the pane showing the word's conjugation.
+    std::vector<double> commandMs;
+    {
+        dt::VirtualDesktop desktop({.trayHost = true});
+        dt::ProgramUnderTest program(desktop);
+        program.Start();
+        if (!program.WaitForMainWindow()) return 1;
+        const char* words[] = {"cantamos", "partimos"};
+        for (int i = 0; i < 2 * runs; ++i) {
+            desktop.SetPrimaryText(words[i % 2]);
+            const dt::Image before = program.Pane();
+            const auto t0 = Clock::now();
+            program.Start({"--consulta-selecao"});
+            if (!WaitFast([&] {
+                    return program.MainWindow() && program.Pane().pixels != before.pixels &&
+                           program.Pane().Count({255, 0, 0}) > 0;
+                })) {
+                std::fprintf(stderr, "command %d: no conjugation on the screen\n", i);
+                continue;
+            }
+            commandMs.push_back(Milliseconds(Clock::now() - t0));
+            std::this_thread::sleep_for(300ms);
+        }
+    }
+
     std::printf(
         "start to main window shown: median %.0f ms over %d runs "
         "(of which at least 300 ms is the notice)\n",
@@ -123,5 +151,11 @@ int main(int argc, char** argv) {
         Median(gestureMs),
         gestureMs.empty() ? 0.0 : *std::max_element(gestureMs.begin(), gestureMs.end()),
         gestureMs.size());
+    std::printf(
+        "--consulta-selecao to conjugation on the screen: median %.0f ms, max %.0f ms over %zu "
+        "requests\n",
+        Median(commandMs),
+        commandMs.empty() ? 0.0 : *std::max_element(commandMs.begin(), commandMs.end()),
+        commandMs.size());
     return 0;
 }

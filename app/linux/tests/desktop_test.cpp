@@ -629,6 +629,68 @@ Image PaneOf(VirtualDesktop& desktop, ProgramUnderTest& program, const std::stri
     return program.Pane();
 }
 
+// A word selected in another application, looked up by the command a user
+// binds to a desktop shortcut: a second start hands the request to the
+// running program, which reads the selection (nothing is typed anywhere) and
+// looks it up as a typed word.
+TEST(DesktopLookUpSelection, TheCommandLooksUpTheSelectedWordAsATypedLookupShowsIt) {
+    VirtualDesktop desktop({.trayHost = true, .windowManager = true});
+    ProgramUnderTest program(desktop);
+    OpenEditor(desktop,
+               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"));
+    ChildProcess& first = program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    const Image cantar = PaneOf(desktop, program, "cantar");
+    const Image partir = PaneOf(desktop, program, "partir");
+    ASSERT_NE(cantar.pixels, partir.pixels);
+    const auto lookUpSelection = [&](const std::string& option) {
+        EXPECT_EQ(program.Start({option}).WaitExit(5s), 0) << "a second start ends at once";
+    };
+
+    // A double click selects a word in the editor, which then owns PRIMARY;
+    // the clipboard holds something else, which must stay unread.
+    desktop.SetClipboardText("partimos");
+    desktop.Xdotool({"mousemove", "120", "240", "click", "--repeat", "2", "1"});
+    ASSERT_TRUE(WaitUntil([&] { return desktop.PrimaryText() == "cantamos"; }))
+        << desktop.PrimaryText();
+    program.Click(program.Inner(332, 8));  // "Minimiza": hidden in the tray
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    lookUpSelection("--consulta-selecao");
+    EXPECT_TRUE(WaitUntil([&] {
+        return program.MainWindow() && program.Pane().pixels == cantar.pixels;
+    })) << "the selected word was not looked up";
+    desktop.Screenshot("lookup-selection");
+    EXPECT_EQ(desktop.ClipboardText(), "partimos") << "the clipboard was touched";
+
+    // A longer selection gives its first word, its punctuation stripped; the
+    // English alias does the same.
+    desktop.SetPrimaryText("«Partimos», disse ela,\nsem olhar para trás.");
+    lookUpSelection("--lookup-selection");
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == partir.pixels; }));
+
+    // An unknown option is an error of its own, and the running program is left alone.
+    int status = 0;
+    const std::string said = RunCommand(
+        {"sh", "-c", "exec \"$0\" --consulta 2>&1", (program.folder() / "lusaflex").string()},
+        desktop.environment(), &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find("opção desconhecida: --consulta"), std::string::npos) << said;
+    EXPECT_TRUE(first.Running());
+    EXPECT_EQ(program.Pane().pixels, partir.pixels);
+
+    // A first start asked to look the selection up starts, then looks it up.
+    first.Stop();
+    ASSERT_TRUE(first.WaitExit(5s).has_value());
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+    desktop.SetPrimaryText("cantamos");
+    ChildProcess& fresh = program.Start({"--consulta-selecao"});
+    EXPECT_TRUE(WaitUntil([&] {
+        return program.MainWindow() && program.Pane().pixels == cantar.pixels;
+    })) << "a first start did not look the selection up";
+    EXPECT_TRUE(fresh.Running());
+}
+
 // With the right CTRL held, the capture still clicks a plain click; a second
 // gesture made while the first one plays takes its own word.
 TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePointer) {

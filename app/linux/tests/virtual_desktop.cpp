@@ -125,12 +125,22 @@ void VirtualDesktop::Xdotool(const std::vector<std::string>& args) {
     if (status != 0) throw std::runtime_error("xdotool failed: " + args.front());
 }
 
-std::string VirtualDesktop::ClipboardText() {
-    return RunCommand({"xclip", "-o", "-selection", "clipboard"}, env_);
-}
+std::string VirtualDesktop::ClipboardText() { return SelectionText("clipboard"); }
 
 void VirtualDesktop::SetClipboardText(const std::string& text) {
-    const auto file = folder_ / "clipboard.txt";
+    SetSelectionText("clipboard", text);
+}
+
+std::string VirtualDesktop::PrimaryText() { return SelectionText("primary"); }
+
+void VirtualDesktop::SetPrimaryText(const std::string& text) { SetSelectionText("primary", text); }
+
+std::string VirtualDesktop::SelectionText(const std::string& selection) {
+    return RunCommand({"xclip", "-o", "-selection", selection}, env_);
+}
+
+void VirtualDesktop::SetSelectionText(const std::string& selection, const std::string& text) {
+    const auto file = folder_ / (selection + ".txt");
     {
         std::FILE* out = std::fopen(file.c_str(), "wb");
         if (out == nullptr) throw std::runtime_error("cannot write " + file.string());
@@ -138,8 +148,8 @@ void VirtualDesktop::SetClipboardText(const std::string& text) {
         std::fclose(out);
     }
     // xclip stays to serve the selection; it ends with the desktop.
-    Start({"xclip", "-selection", "clipboard", "-i", file.string()});
-    WaitUntil([&] { return ClipboardText() == text; }, 5s);
+    Start({"xclip", "-selection", selection, "-i", file.string()});
+    WaitUntil([&] { return SelectionText(selection) == text; }, 5s);
 }
 
 void VirtualDesktop::SetClipboardImage() {

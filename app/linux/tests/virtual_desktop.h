@@ -45,6 +45,10 @@ class VirtualDesktop {
     void Xdotool(const std::vector<std::string>& args);
     std::string ClipboardText();
     void SetClipboardText(const std::string& text);
+    // The primary selection (PRIMARY): what is selected, without a copy.
+    std::string PrimaryText();
+    // Selects text as an application would, held by xclip.
+    void SetPrimaryText(const std::string& text);
     // Puts a small PNG picture on the clipboard, and no text.
     void SetClipboardImage();
     // Saves the whole screen as <name>.png in the build's folder of screenshots,
@@ -52,6 +56,9 @@ class VirtualDesktop {
     void Screenshot(const std::string& name);
 
   private:
+    std::string SelectionText(const std::string& selection);
+    void SetSelectionText(const std::string& selection, const std::string& text);
+
     // Removed last, also when the constructor fails half-way.
     TemporaryFolder folderOwner_{"lusaflex-e2e"};
     const std::filesystem::path& folder_ = folderOwner_.path;

@@ -1,0 +1,96 @@
+#include "app/linux/linux_desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <csignal>
+
+#include "platform/qt/main_window_wiring.h"
+#include "platform/qt/termination_signals.h"
+#include "ui/main_window_layout.h"
+#include "ui/notice_window_layout.h"
+#include "ui/program.h"
+
+namespace lusaflex::app {
+namespace {
+
+namespace qt = platform::qt;
+
+QIcon ProgramIcon() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QIcon fileIcon(programDir.absoluteFilePath(QStringLiteral("ZEV.ico")));
+    return fileIcon.availableSizes().isEmpty() ? qt::DrawnIcon() : fileIcon;
+}
+
+}  // namespace
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("lusaflex"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+LinuxDesktop::LinuxDesktop(qt::WindowHints& hints, qt::SecondStartRequest request)
+    : dispatcher([] { QCoreApplication::exit(0); }),
+      application(qt::ApplicationQt::DefaultLockPath(), [this] { dispatcher.End(); }),
+      secondStart(qt::SecondStartQt::PathForLock(qt::ApplicationQt::DefaultLockPath())),
+      icon(ProgramIcon()),
+      window(ui::MainWindowLayout(ui::Desktop::Linux), hints),
+      notice(ui::NoticeWindowLayout(), hints),
+      tray(icon),
+      launcher(QDir(QCoreApplication::applicationDirPath()).absolutePath(),
+               QCoreApplication::applicationFilePath()),
+      request_(request) {
+    // Start-up ends this run at once; the running one hears of it first.
+    if (application.PrevInstance()) secondStart.Tell(request);
+    window.setWindowIcon(icon);
+}
+
+int LinuxDesktop::Run(const SessionParts& parts) {
+    const platform::MainWindowControls controls{window,
+                                                window.Picture("titleStrip"),
+                                                window.Picture("resultPane"),
+                                                window.Picture("searchButton"),
+                                                window.Picture("menuButton"),
+                                                window.Picture("hideButton"),
+                                                window.Text("searchEntry"),
+                                                window.VScroll("scrollBar"),
+                                                parts.trigger,
+                                                tray};
+    const platform::Services services{notice, application, parts.clipboard, clock,
+                                      screen, dialogs,     launcher,        parts.windowManager};
+    ui::Program program(controls, services);
+    dispatcher.Attach(&program.events());
+    const qt::MainWindowWiring wiring(window, tray, dispatcher);
+    const qt::TerminationSignals termination([this](int number) {
+        using ui::CloseReason;
+        dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);
+    });
+
+    const auto lookUpSelection = [this, &parts] { dispatcher.CaptureRequested(parts.selection); };
+    if (!application.PrevInstance()) {
+        secondStart.Listen([this, &parts, lookUpSelection](qt::SecondStartRequest request) {
+            switch (request) {
+                case qt::SecondStartRequest::LookUpSelection:
+                    parts.command ? parts.command() : lookUpSelection();
+                    break;
+                case qt::SecondStartRequest::Menu:
+                    // Without a notification area a second start is the way back to a hidden
+                    // window.
+                    tray.StandIn(qt::TrayIconQt::Event::Menu);
+                    break;
+                case qt::SecondStartRequest::Show:
+                    tray.StandIn(qt::TrayIconQt::Event::Activate);
+                    break;
+            }
+        });
+    }
+
+    dispatcher.Load();
+    if (dispatcher.Ended()) return 0;  // a second instance: nothing shown, no loop
+    // A first start asked for the selection's lookup, whether or not the
+    // capture is switched on: once the window is up.
+    if (request_ == qt::SecondStartRequest::LookUpSelection) QTimer::singleShot(0, lookUpSelection);
+    return QApplication::exec();
+}
+
+}  // namespace lusaflex::app
