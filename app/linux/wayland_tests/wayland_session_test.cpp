@@ -35,6 +35,8 @@ const std::vector<std::string> kTerminalAtTopLeft{
     "for_window [app_id=\"lusaflex-text\"] floating enable, resize set 640 120, move position 0 0"};
 // A point on the first word of the terminal's first line.
 constexpr int kWordX = 24, kWordY = 8;
+// A point on the line's second word ("cantaremos " is 11 cells of 7 pixels).
+constexpr int kSecondWordX = 100;
 
 // A native Wayland terminal (foot) showing text, with nothing selected yet.
 void ShowInTerminal(SwaySession& session, const std::string& text) {
@@ -315,6 +317,51 @@ TEST(WaylandCapture, ThePortalShortcutLooksUpTheWordSelectedInANativeApplication
     const Environment bus = StartPortal(session);
     ShowInTerminal(session, "cantaremos juntos amanhã");
     ExpectPortalCaptureOf(session, bus, "wayland-portal-capture");
+}
+
+// Where the desktop has no shortcuts portal (sway): the command bound by the
+// user, `lusaflex --consulta-selecao`, reaches the running program.
+TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) {
+    SwaySession session(kTerminalAtTopLeft);
+    ShowInTerminal(session, "cantaremos partimos");
+    ProgramOnSession program(session);
+    program.Start();
+    ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
+        << session.probe().Describe();
+    const Image cantar = program.PaneOfTyped("cantar");
+    const Image partir = program.PaneOfTyped("partir");
+    ASSERT_NE(cantar.pixels, partir.pixels);
+
+    // Off at start: the command looks nothing up.
+    session.Click(kWordX, kWordY, 2);
+    EXPECT_EQ(program.Tell({"--consulta-selecao"}), 0);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(program.Pane().pixels, partir.pixels);
+
+    // No portal, no GNOME: switching on says how to bind the command.
+    program.TurnCaptureOn(/*expectNotice=*/true);
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(program.Tell({"--consulta-selecao"}), 0);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            try {
+                return program.MainWindow() && program.Pane().pixels == cantar.pixels;
+            } catch (const std::exception&) {
+                return false;
+            }
+        },
+        10s))
+        << "the pane does not show what a typed \"cantar\" shows";
+    const double latencyMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+    std::printf("bound command: from its start to the conjugation on screen: %.0f ms\n", latencyMs);
+    testing::Test::RecordProperty("command_to_conjugation_ms", static_cast<int>(latencyMs));
+    session.Screenshot("wayland-command-capture");
+
+    // The English alias, on the second word of the line.
+    session.Click(kSecondWordX, kWordY, 2);
+    ASSERT_EQ(program.Tell({"--lookup-selection"}), 0);
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == partir.pixels; }));
 }
 
 // GNOME's way: no data-control, the word from XWayland's PRIMARY, which mutter
