@@ -212,7 +212,8 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     program.Start();
     ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
         << session.probe().Describe();
-    const Image typed = program.PaneOfTyped("cantar");
+    // The same word typed: the pane the capture must show.
+    const Image typed = program.PaneOfTyped("cantamos");
     ASSERT_TRUE(HasRed(typed));
     program.PaneOfTyped("partir");
 
@@ -223,7 +224,7 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     program.Xdotool({"keydown", "ctrl", "click", "3", "keyup", "ctrl"});
     ASSERT_TRUE(WaitUntil([&] {
         return program.MainWindow() && program.Pane().pixels == typed.pixels;
-    })) << "the pane does not show what a typed \"cantar\" shows";
+    })) << "the pane does not show what a typed \"cantamos\" shows";
     session.Screenshot("wayland-x11-gesture");
 }
 
@@ -267,7 +268,7 @@ bool PressShortcut(WaylandSession& session, const Environment& bus) {
 }
 
 // Capture on, a double click on the terminal's first word, the program's
-// shortcut: the pane shows what a typed "cantar" shows. The latency from the
+// shortcut: the pane shows what the same word typed shows. The latency from the
 // press to that pane is measured, not judged.
 void ExpectPortalCaptureOf(WaylandSession& session, const Environment& bus,
                            const std::string& shotName) {
@@ -275,7 +276,7 @@ void ExpectPortalCaptureOf(WaylandSession& session, const Environment& bus,
     program.Start({}, bus);
     ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
         << session.probe().Describe();
-    const Image typed = program.PaneOfTyped("cantar");
+    const Image typed = program.PaneOfTyped("cantaremos");
     ASSERT_TRUE(HasRed(typed));
     const Image other = program.PaneOfTyped("partir");
     ASSERT_NE(other.pixels, typed.pixels);
@@ -299,7 +300,7 @@ void ExpectPortalCaptureOf(WaylandSession& session, const Environment& bus,
             }
         },
         10s))
-        << "the pane does not show what a typed \"cantar\" shows";
+        << "the pane does not show what a typed \"cantaremos\" shows";
     const auto shown = std::chrono::steady_clock::now();
     const double latencyMs = std::chrono::duration<double, std::milli>(shown - pressed).count();
     std::printf("%s: from the portal's shortcut to the conjugation on screen: %.0f ms\n",
@@ -328,15 +329,15 @@ TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) 
     program.Start();
     ASSERT_TRUE(WaitUntil([&] { return program.MainWindow().has_value(); }))
         << session.probe().Describe();
-    const Image cantar = program.PaneOfTyped("cantar");
-    const Image partir = program.PaneOfTyped("partir");
-    ASSERT_NE(cantar.pixels, partir.pixels);
+    const Image cantaremos = program.PaneOfTyped("cantaremos");
+    const Image partimos = program.PaneOfTyped("partimos");
+    ASSERT_NE(cantaremos.pixels, partimos.pixels);
 
     // Off at start: the command looks nothing up.
     session.Click(kWordX, kWordY, 2);
     EXPECT_EQ(program.Tell({"--consulta-selecao"}), 0);
     std::this_thread::sleep_for(600ms);
-    EXPECT_EQ(program.Pane().pixels, partir.pixels);
+    EXPECT_EQ(program.Pane().pixels, partimos.pixels);
 
     // No portal, no GNOME: switching on says how to bind the command.
     program.TurnCaptureOn(/*expectNotice=*/true);
@@ -345,13 +346,13 @@ TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) 
     ASSERT_TRUE(WaitUntil(
         [&] {
             try {
-                return program.MainWindow() && program.Pane().pixels == cantar.pixels;
+                return program.MainWindow() && program.Pane().pixels == cantaremos.pixels;
             } catch (const std::exception&) {
                 return false;
             }
         },
         10s))
-        << "the pane does not show what a typed \"cantar\" shows";
+        << "the pane does not show what a typed \"cantaremos\" shows";
     const double latencyMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
     std::printf("bound command: from its start to the conjugation on screen: %.0f ms\n", latencyMs);
@@ -361,7 +362,7 @@ TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) 
     // The English alias, on the second word of the line.
     session.Click(kSecondWordX, kWordY, 2);
     ASSERT_EQ(program.Tell({"--lookup-selection"}), 0);
-    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == partir.pixels; }));
+    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == partimos.pixels; }));
 }
 
 // GNOME's way: no data-control, the word from XWayland's PRIMARY, which mutter
