@@ -228,6 +228,39 @@ TEST(WaylandSessionX11, CtrlRightClickOnAWordOfAnX11ApplicationStillLooksItUp) {
     session.Screenshot("wayland-x11-gesture");
 }
 
+// Where no X display opens (a Wayland session without XWayland) the program
+// is a native Wayland window, started here asked to look the selection up
+// (the screenshot shows the terminal's word conjugated), and a second start
+// reaches that instance.
+TEST(WaylandOnly, WithoutAnXDisplayTheProgramIsANativeWaylandWindow) {
+    SwaySession session(kTerminalAtTopLeft);
+    ShowInTerminal(session, "cantaremos juntos amanhã");
+    session.Click(kWordX, kWordY, 2);
+    ASSERT_TRUE(WaitUntil([&] {
+        return ReadPrimarySelection(session.WaylandSocket()).outcome == SelectionOutcome::Text;
+    }));
+    ProgramOnSession program(session);
+    const Environment noX{{"DISPLAY", ""}};
+    ChildProcess& running = program.Start({"--consulta-selecao"}, noX);
+    std::string tree;
+    const auto nativeWindows = [&] {
+        tree = session.Run({"swaymsg", "-t", "get_tree"});
+        int count = 0;
+        for (auto at = tree.find("\"app_id\": \"lusaflex\""); at != std::string::npos;
+             at = tree.find("\"app_id\": \"lusaflex\"", at + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return nativeWindows() > 0; })) << tree;
+    std::this_thread::sleep_for(1500ms);  // the notice, then the lookup at a tick
+    session.Screenshot("wayland-only");
+    EXPECT_EQ(program.Tell({}, noX), 0) << "a second start ends at once";
+    EXPECT_EQ(program.Tell({"--lookup-selection"}, noX), 0);
+    EXPECT_EQ(program.Tell({"--consulta"}, noX), 2);
+    EXPECT_TRUE(running.Running());
+    EXPECT_EQ(nativeWindows(), 1) << tree;
+}
+
 // The tests' GlobalShortcuts portal on the session's bus, started here where
 // the compositor needs none (sway): a headless session has no portal, and no
 // real portal runs headless here.
