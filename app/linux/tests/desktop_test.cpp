@@ -641,8 +641,9 @@ TEST(DesktopLookUpSelection, TheCommandLooksUpTheSelectedWordAsATypedLookupShows
     ChildProcess& first = program.Start();
     ASSERT_TRUE(program.WaitForMainWindow());
     ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
-    const Image cantar = PaneOf(desktop, program, "cantar");
-    const Image partir = PaneOf(desktop, program, "partir");
+    // The pane names the form asked for: the same forms typed.
+    const Image cantar = PaneOf(desktop, program, "cantamos");
+    const Image partir = PaneOf(desktop, program, "partimos");
     ASSERT_NE(cantar.pixels, partir.pixels);
     const auto lookUpSelection = [&](const std::string& option) {
         EXPECT_EQ(program.Start({option}).WaitExit(5s), 0) << "a second start ends at once";
