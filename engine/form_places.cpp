@@ -49,6 +49,20 @@ std::string_view StripSuffix(std::string_view text, std::string_view suffix) {
                                   : std::string_view{};
 }
 
+// The impersonal infinitive, which the line shows only as its verb: no slot,
+// the personal infinitive's tense.
+FormPlace InfinitivePlace(const TokenList& verb, const std::vector<Slot>& slots) {
+    Slot slot;
+    for (const Slot& s : slots) {
+        if (IsTag(s.tense, "xip")) {
+            slot.mood = s.mood;
+            slot.tense = s.tense;
+            break;
+        }
+    }
+    return {slot, verb[1], {}, {}, {}, false};
+}
+
 // What a slot's form stands for: the form, and an inflected participle's
 // feminine and plurals with what each is.
 struct Candidate {
@@ -82,6 +96,14 @@ std::vector<FormPlace> SameForm(const TokenList& verb, const std::vector<Slot>& 
             places.push_back({slot, form, {}, std::string(c.participle), {}, false});
     });
     if (!places.empty()) return places;
+    // The infinitive in another spelling ("efectuar") is the infinitive, not
+    // the slots that write it too.
+    if (const auto spelling = SpellingOf(word, verb[1]);
+        spelling && spelling->kind != SpellingKind::Standard) {
+        places.push_back(InfinitivePlace(verb, slots));
+        places.back().spelling = verb[1];
+        return places;
+    }
     // Spellings of one form share their key: most slots are out at that.
     const std::string key = SpellingKey(word);
     const bool perfectOnly = word.ends_with("ámos");
@@ -174,15 +196,8 @@ std::vector<FormPlace> EncliticPlaces(const TokenList& verb, const std::vector<S
     // future subjunctive of -ar verbs) are the infinitive here.
     const bool infinitive = IsHostOf(host, pronoun, verb[1]);
     if (infinitive) {
-        Slot slot;
-        for (const Slot& s : slots) {
-            if (IsTag(s.tense, "xip")) {
-                slot.mood = s.mood;
-                slot.tense = s.tense;
-                break;
-            }
-        }
-        places.push_back({slot, verb[1], {}, {}, standalone, false});
+        places.push_back(InfinitivePlace(verb, slots));
+        places.back().pronoun = standalone;
     }
     for (const Slot& slot : slots) {
         const std::string& form = verb[slot.token];

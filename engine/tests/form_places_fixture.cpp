@@ -24,7 +24,7 @@ std::vector<PlainEntry> FormPlacesEntries() {
         {"ver xmi xp vejo vês vê vemos vedes veem", {"veem", "vêem"}},
         {"ativar xmi xp ativo ativas ativa ativamos ativais ativam xi xa ativa ative ativemos "
          "ativai ativem xfn xpa ativado",
-         {"ativa", "activa", "ativadas", "activadas"}},
+         {"ativa", "activa", "ativadas", "activadas", "activar"}},
         {"aceitar xfn xg aceitando xpa aceitado aceito", {"aceitado", "aceito", "aceitos"}},
         {"abolir xmi xp — aboles abole abolimos abolis abolem", {"abole", "aboli"}},
         {"ser xmi xpmqp fora foras fora fôramos fôreis foram", {"fora"}, {"fora"}},

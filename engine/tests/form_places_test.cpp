@@ -71,6 +71,7 @@ const std::vector<PlaceRow>& PlaceRows() {
         {"abole", "abole: presente do indicativo, ele", {"abole"}},
         // The infinitive has no line, though it is also a slot's form.
         {"cantar", "", {}},
+        {"activar", "activar → ativar: infinitivo", {}},
         {"fazer", "", {}},
         // A key whose verb's line does not have it: no line, as before.
         {"aboli", "", {}},
