@@ -428,9 +428,10 @@ case_typing_at_once() {
     wait_for 5 window_shown Lusaflex || fail "Show did not bring the window back"
     main_client
     hand_keyboard
-    type_word fez
+    # The same form again: the same pane, its form line included.
+    type_word fizemos
     wait_for_shot typed-show 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
-        fail "typing after Show reached no lookup of fez"
+        fail "typing after Show reached no lookup of fizemos"
 }
 
 # The scroll bar's thumb: the pane follows it while it is dragged and stays
