@@ -56,19 +56,19 @@ struct MainWindow::HoverButton {
 };
 
 MainWindow::MainWindow(const platform::MainWindowControls& controls,
-                       const platform::Services& services, ModuleState& state,
-                       engine::Dictionary& dictionary, std::function<void()> lookUpVerb)
+                       const platform::Services& services, const ProgramOptions& options,
+                       ModuleState& state, engine::Dictionary& dictionary,
+                       std::function<void()> lookUpVerb)
     : c_(controls),
       s_(services),
+      options_(options),
       state_(state),
       dictionary_(dictionary),
       lookUpVerb_(std::move(lookUpVerb)),
       capture_(controls, services, state.capture, lookUpVerb_) {}
 
 void MainWindow::OnLoad() {
-    std::string appPath;
-    Skip([&] { appPath = s_.app.Path(); });
-    Skip([&] { s_.app.ChangeDirectory(appPath); });
+    Skip([&] { s_.app.ChangeDirectory(Utf8(options_.programDir)); });
 
     bool secondInstance = false;
     Skip([&] { secondInstance = s_.app.PrevInstance(); });
@@ -83,7 +83,7 @@ void MainWindow::OnLoad() {
     // Opened by full path, so that a working directory that could not be
     // changed still finds the dictionary beside the program. A file that
     // fails shows as damage in the lookups.
-    Skip([&] { engine::OpenDictionary(dictionary_, appPath); });
+    Skip([&] { engine::OpenDictionary(dictionary_, Utf8(options_.dictionaryDir)); });
 
     float t0 = 0;
     Skip([&] { s_.noticeWindow.Show(); });
@@ -91,7 +91,7 @@ void MainWindow::OnLoad() {
     Skip([&] { s_.noticeWindow.Print("LUSAFLEX ATIVADO!"); });
 
     Skip([&] { s_.windowManager.KeepOnTop(c_.form); });
-    Skip([&] { c_.trayIcon.SetIconFile(appPath + "\\" + "ZEV.ico"); });
+    Skip([&] { c_.trayIcon.SetIconFile(Utf8(options_.programDir / "ZEV.ico")); });
     Skip([&] { c_.trayIcon.SetIconTip("Lusaflex"); });
     Skip([&] { c_.form.Hide(); });
     Skip([&] { c_.trayIcon.ShowTrayIcon(); });

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "ui/main_window_events.h"
 #include "ui/module_state.h"
+#include "ui/program_options.h"
 
 namespace lusaflex::ui {
 
@@ -20,7 +21,7 @@ class MainWindow final : public ui::MainWindowEvents {
   public:
     // lookUpVerb: reads searchEntry's word and prints its conjugation into resultPane.
     MainWindow(const platform::MainWindowControls& controls, const platform::Services& services,
-               ModuleState& state, engine::Dictionary& dictionary,
+               const ProgramOptions& options, ModuleState& state, engine::Dictionary& dictionary,
                std::function<void()> lookUpVerb);
 
     void OnLoad() override;
@@ -81,6 +82,7 @@ class MainWindow final : public ui::MainWindowEvents {
 
     platform::MainWindowControls c_;
     platform::Services s_;
+    ProgramOptions options_;
     ModuleState& state_;
     engine::Dictionary& dictionary_;
     std::function<void()> lookUpVerb_;

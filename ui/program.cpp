@@ -4,11 +4,16 @@
 
 namespace lusaflex::ui {
 
-Program::Program(const platform::MainWindowControls& controls, const platform::Services& services)
-    : mainWindow_(controls, services, state_, dictionary_,
+Program::Program(const platform::MainWindowControls& controls, const platform::Services& services,
+                 const ProgramOptions& options)
+    : mainWindow_(controls, services, options, state_, dictionary_,
                   [this, searchEntry = &controls.searchEntry, resultPane = &controls.resultPane] {
                       LookUpVerb(*searchEntry, *resultPane, state_.shade, state_.lookup,
                                  dictionary_);
                   }) {}
+
+Program::Program(const platform::MainWindowControls& controls, const platform::Services& services)
+    : Program(controls, services,
+              MakeProgramOptions(PathFromUtf8(services.app.Path()), Desktop::Linux, {})) {}
 
 }  // namespace lusaflex::ui

@@ -43,10 +43,10 @@
 //   - TextBox::SetFocus throws PlatformError while MainWindow is hidden.
 //   - Application::End ends the program: no handler runs afterwards.
 //   - Any service may throw PlatformError; handlers catch it themselves.
-//   - Paths handed over are built with "\" as in "<dir>\ZEV.ico"; a back end
-//     whose separator is "/" converts them. Launcher::OpenDocument receives
-//     "lsfhelp.htm" / "lsfhelp.txt", relative to the program's directory, which
-//     is the working directory.
+//   - Paths handed over are UTF-8 with the system's own separator, under the
+//     directories main gives in ProgramOptions. Launcher::OpenDocument
+//     receives "lsfhelp.htm" / "lsfhelp.txt", relative to the program's
+//     directory, which is the working directory.
 //   - WindowManager::WindowClassUnderPointer names the top-level window under
 //     the pointer; X11 back ends give res_name and res_class separated by NUL.
 #include <memory>
@@ -55,11 +55,16 @@
 #include "platform/platform.h"
 #include "ui/main_window.h"
 #include "ui/module_state.h"
+#include "ui/program_options.h"
 
 namespace lusaflex::ui {
 
 class Program {
   public:
+    Program(const platform::MainWindowControls& controls, const platform::Services& services,
+            const ProgramOptions& options);
+    // For a main that does not build its options yet: the program's directory
+    // as the application service reports it, on Linux.
     Program(const platform::MainWindowControls& controls, const platform::Services& services);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

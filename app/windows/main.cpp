@@ -31,12 +31,14 @@ constexpr int kIconResource = 1;
 
 int Run() {
     win32::ApplicationWin32 app;  // first: the instance check is about start time
+    const ui::ProgramOptions options = ui::MakeProgramOptions(
+        win32::ProgramDirectory(), ui::Desktop::Windows, win32::CommandLineArguments());
     HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource));
 
     ui::EventDispatcher dispatcher([] { PostQuitMessage(0); });
     win32::InputPlayback playback;
-    win32::MainWindowWin32 mainWindow(ui::MainWindowLayout(), "Lusaflex", dispatcher, playback,
-                                      icon);
+    win32::MainWindowWin32 mainWindow(ui::MainWindowLayout(options.desktop), "Lusaflex", dispatcher,
+                                      playback, icon);
     win32::NoticeWindowWin32 noticeWindow(ui::NoticeWindowLayout(), "LUSAFLEX ATIVADO!");
     win32::InputHookWin32 hook;
     win32::TrayIconWin32 tray(win32::LoadSmallIcon(GetModuleHandleW(nullptr), kIconResource));
@@ -69,7 +71,7 @@ int Run() {
     };
     const platform::Services services{noticeWindow, app,     clipboard, clock,
                                       screen,       dialogs, launcher,  windowManager};
-    ui::Program program(controls, services);
+    ui::Program program(controls, services, options);
 
     hook.onPress = [&](const platform::InputPress& press) { gesture.OnPress(press); };
     hook.onInjected = [&] { playback.Seen(); };

@@ -1,5 +1,7 @@
 #include "platform/win32/services_win32.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 #include "platform/failure.h"
@@ -101,6 +103,15 @@ std::wstring ProgramDirectory() {
     }
     const auto slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+}
+
+std::vector<std::string> CommandLineArguments() {
+    int count = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; argv && i < count; ++i) arguments.push_back(Narrow(argv[i]));
+    if (argv) LocalFree(argv);
+    return arguments;
 }
 
 ApplicationWin32::ApplicationWin32() {

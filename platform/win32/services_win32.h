@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/clipboard.h"
@@ -78,5 +79,7 @@ class ApplicationWin32 final : public platform::Application {
 
 // The directory holding the program file, as UTF-16, without a trailing "\".
 std::wstring ProgramDirectory();
+// The program's command line as UTF-8 arguments, the program's name left out.
+std::vector<std::string> CommandLineArguments();
 
 }  // namespace lusaflex::platform::win32

@@ -15,7 +15,12 @@ struct Idle {
     platform::fake::FakeDesktop desktop;
     ui::ModuleState state;
     engine::Dictionary dictionary;
-    ui::MainWindow form{desktop.controls(), desktop.services(), state, dictionary, [] {}};
+    ui::MainWindow form{desktop.controls(),
+                        desktop.services(),
+                        ui::MakeProgramOptions("/opt/Lusaflex", ui::Desktop::Windows, {}),
+                        state,
+                        dictionary,
+                        [] {}};
 };
 
 void BM_IdleTimerTick(benchmark::State& s) {

@@ -44,7 +44,6 @@ class HostileInputTest : public ::testing::Test {
   protected:
     HostileInputTest() {
         engine::WriteDictionary(Entries(), dir_.string());
-        desktop.app.path = dir_.string();
         desktop.Connect(program.events());
     }
 
@@ -87,7 +86,8 @@ class HostileInputTest : public ::testing::Test {
     engine::testing::TempDir tempDir_;
     const fs::path& dir_ = tempDir_.path();
     platform::fake::FakeDesktop desktop;
-    Program program{desktop.controls(), desktop.services()};
+    Program program{desktop.controls(), desktop.services(),
+                    MakeProgramOptions(dir_, Desktop::Windows, {})};
     static std::string Cedillas(int n) {
         std::string text;
         for (int i = 0; i < n; ++i) text += "ç";

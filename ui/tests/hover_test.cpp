@@ -53,7 +53,7 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
         platform::fake::FakeDesktop d;
         engine::Dictionary dict;
         ModuleState s;
-        MainWindow f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), kOptions, s, dict, [] {});
         const std::string moves = c.moves;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             if (i + 1 == moves.size()) d.log.Clear();

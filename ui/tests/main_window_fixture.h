@@ -10,8 +10,19 @@
 #include "platform/fake/fake_desktop.h"
 #include "ui/main_window.h"
 #include "ui/module_state.h"
+#include "ui/program_options.h"
 
 namespace lusaflex::ui::testing {
+
+// The program's directory and its icon as the system writes them.
+#ifdef _WIN32
+inline const std::string kProgramDir = "C:\\Lusaflex";
+inline const std::string kIconFile = "C:\\Lusaflex\\ZEV.ico";
+#else
+inline const std::string kProgramDir = "/opt/Lusaflex";
+inline const std::string kIconFile = "/opt/Lusaflex/ZEV.ico";
+#endif
+inline const ProgramOptions kOptions = MakeProgramOptions(kProgramDir, Desktop::Windows, {});
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -40,7 +51,11 @@ class MainWindowTest : public ::testing::Test {
     platform::fake::FakeDesktop desktop;
     ModuleState state;
     engine::Dictionary dictionary;
-    MainWindow form{desktop.controls(), desktop.services(), state, dictionary,
+    MainWindow form{desktop.controls(),
+                    desktop.services(),
+                    kOptions,
+                    state,
+                    dictionary,
                     [this] { desktop.log.Add("LookUpVerb(" + desktop.searchEntry.Text() + ")"); }};
 };
 

@@ -35,7 +35,6 @@ class OtherVerbsClickTest : public ::testing::Test {
                                  {"ir xp vou vais vai", {"fui", "vou"}},
                                  {"fuir xp fuo", {"fui"}}},
                                 dir_.string());
-        desktop.app.path = dir_.string();
         desktop.Connect(program.events());
         program.events().OnLoad();
     }
@@ -57,7 +56,8 @@ class OtherVerbsClickTest : public ::testing::Test {
     engine::testing::TempDir tempDir_;
     const fs::path& dir_ = tempDir_.path();
     platform::fake::FakeDesktop desktop;
-    Program program{desktop.controls(), desktop.services()};
+    Program program{desktop.controls(), desktop.services(),
+                    MakeProgramOptions(dir_, Desktop::Windows, {})};
 };
 
 TEST_F(OtherVerbsClickTest, AClickOnTheLineShowsTheNextVerbRoundAndRound) {

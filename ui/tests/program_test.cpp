@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/dictionary_writer.h"
 #include "engine/tests/temp_dir.h"
@@ -21,7 +22,6 @@ class ProgramTest : public ::testing::Test {
     ProgramTest() {
         engine::WriteDictionary({{"fazer xmi xp faço fazes faz fazemos fazeis fazem", {"fizemos"}}},
                                 dir_.string());
-        desktop.app.path = dir_.string();
         desktop.Connect(program.events());
     }
 
@@ -32,7 +32,8 @@ class ProgramTest : public ::testing::Test {
     engine::testing::TempDir tempDir_;
     const fs::path& dir_ = tempDir_.path();
     platform::fake::FakeDesktop desktop;
-    Program program{desktop.controls(), desktop.services()};
+    Program program{desktop.controls(), desktop.services(),
+                    MakeProgramOptions(dir_, Desktop::Windows, {})};
 };
 
 TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
@@ -86,8 +87,7 @@ TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
                                 dir.string());
         row.damage(dir);
         platform::fake::FakeDesktop d;
-        d.app.path = dir.string();
-        Program p(d.controls(), d.services());
+        Program p(d.controls(), d.services(), MakeProgramOptions(dir, Desktop::Windows, {}));
         d.Connect(p.events());
 
         p.events().OnLoad();
@@ -98,6 +98,44 @@ TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
 
         EXPECT_FALSE(d.resultPane.PrintedText().empty()) << "the pane always says something";
         EXPECT_EQ(d.resultPane.PrintedText().find("faço"), std::string::npos);
+    }
+}
+
+TEST(ProgramOptions, TheDictionaryLiesBesideTheProgramAndTheCommandLineNamesTheRequest) {
+    struct Row {
+        std::vector<std::string> arguments;
+        StartRequest request;
+    };
+    const Row rows[] = {
+        {{}, StartRequest::Show},
+        {{"--menu"}, StartRequest::Menu},
+        {{"--desconhecido", "--menu"}, StartRequest::Menu},
+        {{"--desconhecido"}, StartRequest::Show},
+    };
+    for (const Row& row : rows) {
+        const ProgramOptions options = MakeProgramOptions("dir", Desktop::Linux, row.arguments);
+        EXPECT_EQ(options.request, row.request) << row.arguments.size();
+        EXPECT_EQ(options.dictionaryDir, options.programDir);
+        EXPECT_EQ(options.desktop, Desktop::Linux);
+    }
+}
+
+TEST(ProgramOptions, AProgramDirectoryWithAccentsFindsItsDictionary) {
+    engine::testing::TempDir tempDir;
+    const fs::path dir = tempDir.path() / PathFromUtf8("Conjugação");
+    fs::create_directories(dir);
+    EXPECT_TRUE(Utf8(dir).ends_with("Conjugação")) << Utf8(dir);
+    engine::WriteDictionary({{"fazer xmi xp faço fazes faz", {}}}, Utf8(dir));
+    {
+        platform::fake::FakeDesktop desktop;
+        Program program(desktop.controls(), desktop.services(),
+                        MakeProgramOptions(dir, Desktop::Windows, {}));
+        desktop.Connect(program.events());
+        program.events().OnLoad();
+        EXPECT_EQ(desktop.log.calls().front(), "App.ChangeDirectory(" + Utf8(dir) + ")");
+        desktop.searchEntry.SetText("fazer");
+        program.events().OnSearchClicked();
+        EXPECT_NE(desktop.resultPane.PrintedText().find("faço"), std::string::npos);
     }
 }
 

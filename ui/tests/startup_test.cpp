@@ -30,13 +30,13 @@ TEST_F(MainWindowTest, StartUpRunsItsStepsInOrder) {
     form.OnLoad();
 
     const Calls expected = {
-        "App.ChangeDirectory(C:\\Lusaflex)",
+        "App.ChangeDirectory(" + kProgramDir + ")",
         "captureTrigger.Stop",
         "Screen.ColourDepth",
         "NoticeWindow.Show",
         "NoticeWindow.Print(LUSAFLEX ATIVADO!)",
         "WindowManager.KeepOnTop(4660)",
-        "trayIcon.IconFile=C:\\Lusaflex\\ZEV.ico",
+        "trayIcon.IconFile=" + kIconFile,
         "trayIcon.IconTip=Lusaflex",
         "MainWindow.Hide",
         "trayIcon.ShowTrayIcon",
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, CaptionsAndInstructionsAppearWhateverTheColourDepth) {
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        MainWindow f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), kOptions, s, dict, [] {});
         d.Connect(f);
         d.screen.colourDepth = depth;
 
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, SecondInstanceEndsAtOnceTouchingNothing) {
     desktop.app.prevInstance = true;
     form.OnLoad();
 
-    EXPECT_EQ(calls(), (Calls{"App.ChangeDirectory(C:\\Lusaflex)", "App.End"}));
+    EXPECT_EQ(calls(), (Calls{"App.ChangeDirectory(" + kProgramDir + ")", "App.End"}));
     EXPECT_TRUE(desktop.app.ended);
     EXPECT_EQ(dictionary.index(), nullptr);
     EXPECT_TRUE(desktop.resultPane.events().empty());
@@ -174,7 +174,7 @@ const SkipCase kSkips[] = {
     {"notice window", [](auto& d) { d.noticeWindow.FailOn("Show"); }},
     {"clock", [](auto& d) { d.clock.FailOn("Read"); }},
     {"KeepOnTop", [](auto& d) { d.windowManager.FailOn("KeepOnTop"); }},
-    {"icon file", [](auto& d) { d.trayIcon.FailOn("IconFile=C:\\Lusaflex\\ZEV.ico"); }},
+    {"icon file", [](auto& d) { d.trayIcon.FailOn("IconFile=" + kIconFile); }},
     {"tray icon refused", [](auto& d) { d.trayIcon.FailOn("ShowTrayIcon"); }},
     {"hiding", [](auto& d) { d.form.FailOn("Hide"); }},
     {"minimising", [](auto& d) { d.form.FailOn("WindowState=1"); }},
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, FailingStepIsSkippedAndTheWindowStillComesUp) {
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        MainWindow f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), kOptions, s, dict, [] {});
         d.Connect(f);
         c.breakIt(d);
 
@@ -247,7 +247,7 @@ TEST(StartUpWait, NoticeWaitEndsAfterAboutAThirdOfASecondEvenAcrossMidnight) {
         platform::fake::FakeDesktop d;
         ModuleState s;
         engine::Dictionary dict;
-        MainWindow f(d.controls(), d.services(), s, dict, [] {});
+        MainWindow f(d.controls(), d.services(), kOptions, s, dict, [] {});
         d.Connect(f);
         d.clock.readings.assign(c.readings.begin(), c.readings.end());
         d.clock.step = 1000;  // a wait that runs past the readings ends at once
