@@ -11,79 +11,49 @@ namespace lusaflex::ui {
 namespace {
 
 using platform::Twips;
-using MouseHandler = void (MainWindowEvents::*)(std::int16_t, std::int16_t, Twips, Twips);
-using ClickHandler = void (MainWindowEvents::*)();
-using IndexedClickHandler = void (MainWindowEvents::*)(std::int16_t);
 
-template <typename Handler>
-struct Named {
-    std::string_view name;
-    Handler handler = nullptr;  // nullptr: the control has no such handler
-};
-
-// Which handler each picture box's events reach.
-struct PaneEvents {
+// The back ends' names of the picture boxes and the menu items, until they
+// send the typed events themselves.
+struct NamedBox {
     std::string_view control;
-    Named<MouseHandler> mouseMove;
-    Named<MouseHandler> mouseDown;
-    Named<ClickHandler> click;
+    Box box;
+};
+constexpr NamedBox kBoxes[] = {
+    {"titleStrip", Box::TitleStrip},     {"resultPane", Box::ResultPane},
+    {"searchButton", Box::SearchButton}, {"menuButton", Box::MenuButton},
+    {"hideButton", Box::HideButton},
 };
 
-constexpr PaneEvents kPanes[] = {
-    {"titleStrip",
-     {"OnTitleStripMouseMove", &MainWindowEvents::OnTitleStripMouseMove},
-     {"OnTitleStripMouseDown", &MainWindowEvents::OnTitleStripMouseDown},
-     {}},
-    {"resultPane",
-     {"OnResultPaneMouseMove", &MainWindowEvents::OnResultPaneMouseMove},
-     {"OnResultPaneMouseDown", &MainWindowEvents::OnResultPaneMouseDown},
-     {"OnResultPaneClicked", &MainWindowEvents::OnResultPaneClicked}},
-    {"searchButton",
-     {"OnSearchButtonMouseMove", &MainWindowEvents::OnSearchButtonMouseMove},
-     {},
-     {"OnSearchClicked", &MainWindowEvents::OnSearchClicked}},
-    {"menuButton",
-     {"OnMenuButtonMouseMove", &MainWindowEvents::OnMenuButtonMouseMove},
-     {},
-     {"OnMenuButtonClicked", &MainWindowEvents::OnMenuButtonClicked}},
-    {"hideButton",
-     {"OnHideButtonMouseMove", &MainWindowEvents::OnHideButtonMouseMove},
-     {},
-     {"OnHideClicked", &MainWindowEvents::OnHideClicked}},
-};
-
-// Which handler each menu item reaches; the indexed items are given their index.
-struct MenuItemEvents {
+struct NamedCommand {
     std::string_view item;
-    std::string_view name;
-    IndexedClickHandler indexed = nullptr;
-    ClickHandler plain = nullptr;
+    MenuCommand command;
+};
+constexpr NamedCommand kCommands[] = {
+    {"instructions", MenuCommand::Instructions},
+    {"createShortcut", MenuCommand::CreateShortcut},
+    {"show", MenuCommand::Show},
+    {"helpHtml", MenuCommand::HelpHtml},
+    {"helpText", MenuCommand::HelpText},
+    {"captureKeys", MenuCommand::CaptureToggle},
+    {"quit", MenuCommand::Quit},
 };
 
-constexpr MenuItemEvents kMenuItems[] = {
-    {"instructions", "OnInstructionsClicked", &MainWindowEvents::OnInstructionsClicked},
-    {"createShortcut", "OnCreateShortcutClicked", nullptr,
-     &MainWindowEvents::OnCreateShortcutClicked},
-    {"show", "OnShowClicked", &MainWindowEvents::OnShowClicked},
-    {"helpHtml", "OnHelpHtmlClicked", &MainWindowEvents::OnHelpHtmlClicked},
-    {"helpText", "OnHelpTextClicked", &MainWindowEvents::OnHelpTextClicked},
-    {"captureKeys", "OnCaptureToggle", &MainWindowEvents::OnCaptureToggle},
-    {"quit", "OnQuitClicked", &MainWindowEvents::OnQuitClicked},
-};
-
-const PaneEvents* PaneOf(std::string_view control) {
-    const auto* found = std::ranges::find(kPanes, control, &PaneEvents::control);
-    return found == std::end(kPanes) ? nullptr : found;
+std::optional<Box> BoxNamed(std::string_view control) {
+    const auto* found = std::ranges::find(kBoxes, control, &NamedBox::control);
+    return found == std::end(kBoxes) ? std::nullopt : std::optional(found->box);
 }
 
 }  // namespace
 
 EventDispatcher::EventDispatcher(std::function<void()> leave) : leave_(std::move(leave)) {}
 
+bool EventDispatcher::Runs(Origin origin) const {
+    return !ended_ && handlers_ != nullptr && !(loading_ && origin == Origin::Outside);
+}
+
 template <typename Call>
 void EventDispatcher::Run(Origin origin, std::string_view name, Call&& call) noexcept {
-    if (ended_ || handlers_ == nullptr) return;
-    if (loading_ && origin == Origin::Outside) return;
+    if (!Runs(origin)) return;
     const int length = static_cast<int>(name.size());
     try {
         call(*handlers_);
@@ -111,42 +81,90 @@ void EventDispatcher::End() {
 
 bool EventDispatcher::Close(CloseReason reason, const std::function<void()>& unload) {
     if (ended_) return true;
-    std::int16_t cancel = 0;
-    Run(Origin::Outside, "OnCloseRequest",
-        [&](MainWindowEvents& f) { f.OnCloseRequest(cancel, static_cast<std::int16_t>(reason)); });
-    if (cancel != 0) return false;
+    Run(Origin::Outside, "OnCloseRequest", [&](MainWindowEvents& f) { f.OnCloseRequest(reason); });
     if (unload) unload();
     Run(Origin::Program, "OnTerminate", [](MainWindowEvents& f) { f.OnTerminate(); });
     End();
     return true;
 }
 
-void EventDispatcher::MouseMove(std::string_view control, std::int16_t button, std::int16_t shift,
-                                Twips x, Twips y) {
-    const PaneEvents* pane = PaneOf(control);
-    if (pane == nullptr || pane->mouseMove.handler == nullptr) return;
-    Run(Origin::Outside, pane->mouseMove.name,
-        [&](MainWindowEvents& f) { (f.*pane->mouseMove.handler)(button, shift, x, y); });
+void EventDispatcher::PointerMoved(Box box) {
+    Run(Origin::Outside, "OnPointerOver", [&](MainWindowEvents& f) { f.OnPointerOver(box); });
 }
 
-void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, std::int16_t shift,
-                                Twips x, Twips y) {
-    const PaneEvents* pane = PaneOf(control);
-    if (pane == nullptr || pane->mouseDown.handler == nullptr) return;
-    Run(Origin::Outside, pane->mouseDown.name,
-        [&](MainWindowEvents& f) { (f.*pane->mouseDown.handler)(button, shift, x, y); });
+void EventDispatcher::Pressed(Box box, MouseButton button, Twips y) {
+    switch (box) {
+        case Box::TitleStrip:
+            Run(Origin::Outside, "OnTitleStripPressed",
+                [](MainWindowEvents& f) { f.OnTitleStripPressed(); });
+            return;
+        case Box::ResultPane:
+            // A left click acts where its press was.
+            if (button == MouseButton::Left && Runs(Origin::Outside)) paneLeftPressY_ = y;
+            return;
+        case Box::SearchButton:
+        case Box::MenuButton:
+        case Box::HideButton:
+            return;
+    }
+}
+
+void EventDispatcher::Clicked(Box box) {
+    switch (box) {
+        case Box::TitleStrip:
+            return;
+        case Box::ResultPane:
+            if (!Runs(Origin::Outside)) return;
+            Run(Origin::Outside, "OnResultPaneClicked",
+                [y = std::exchange(paneLeftPressY_, kNoPress)](MainWindowEvents& f) {
+                    f.OnResultPaneClicked(y);
+                });
+            return;
+        case Box::SearchButton:
+            return Run(Origin::Outside, "OnSearchClicked",
+                       [](MainWindowEvents& f) { f.OnSearchClicked(); });
+        case Box::MenuButton:
+            return Run(Origin::Outside, "OnMenuButtonClicked",
+                       [](MainWindowEvents& f) { f.OnMenuButtonClicked(); });
+        case Box::HideButton:
+            return Run(Origin::Outside, "OnHideClicked",
+                       [](MainWindowEvents& f) { f.OnHideClicked(); });
+    }
+}
+
+bool EventDispatcher::KeyTyped(char32_t typed) {
+    bool takes = true;
+    Run(Origin::Outside, "OnSearchEntryKey",
+        [&](MainWindowEvents& f) { takes = f.OnSearchEntryKey(typed); });
+    return takes;
+}
+
+void EventDispatcher::MenuCommandChosen(MenuCommand command) {
+    Run(Origin::Outside, "OnMenuCommand", [&](MainWindowEvents& f) { f.OnMenuCommand(command); });
+}
+
+void EventDispatcher::MouseMove(std::string_view control, std::int16_t, std::int16_t, Twips,
+                                Twips) {
+    if (const auto box = BoxNamed(control)) PointerMoved(*box);
+}
+
+void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, std::int16_t, Twips,
+                                Twips y) {
+    if (const auto box = BoxNamed(control)) {
+        Pressed(*box,
+                button == 1   ? MouseButton::Left
+                : button == 2 ? MouseButton::Right
+                              : MouseButton::Middle,
+                y);
+    }
 }
 
 void EventDispatcher::Click(std::string_view control) {
-    const PaneEvents* pane = PaneOf(control);
-    if (pane == nullptr || pane->click.handler == nullptr) return;
-    Run(Origin::Outside, pane->click.name,
-        [&](MainWindowEvents& f) { (f.*pane->click.handler)(); });
+    if (const auto box = BoxNamed(control)) Clicked(*box);
 }
 
 void EventDispatcher::KeyPress(std::int16_t& keyAscii) {
-    Run(Origin::Outside, "OnSearchEntryKeyPress",
-        [&](MainWindowEvents& f) { f.OnSearchEntryKeyPress(keyAscii); });
+    if (!KeyTyped(static_cast<std::uint16_t>(keyAscii))) keyAscii = 0;
 }
 
 void EventDispatcher::ScrollChange(Origin origin) {
@@ -165,16 +183,9 @@ void EventDispatcher::Tick() {
     Run(Origin::Outside, "OnCaptureTimer", [](MainWindowEvents& f) { f.OnCaptureTimer(); });
 }
 
-void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t> index) {
-    const auto* found = std::ranges::find(kMenuItems, item, &MenuItemEvents::item);
-    if (found == std::end(kMenuItems)) return;
-    Run(Origin::Outside, found->name, [&](MainWindowEvents& f) {
-        if (found->indexed != nullptr) {
-            (f.*found->indexed)(index.value_or(0));
-        } else {
-            (f.*found->plain)();
-        }
-    });
+void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t>) {
+    const auto* found = std::ranges::find(kCommands, item, &NamedCommand::item);
+    if (found != std::end(kCommands)) MenuCommandChosen(found->command);
 }
 
 void EventDispatcher::CaptureRequested(platform::WordSource& source) {

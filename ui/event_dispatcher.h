@@ -23,10 +23,6 @@ namespace lusaflex::ui {
 // Who set an event off: the user or the system, or the program itself.
 enum class Origin { Outside, Program };
 
-// Why the window is closed from outside; the values are the reasons
-// OnCloseRequest receives (vbFormControlMenu, vbAppWindows, vbAppTaskManager).
-enum class CloseReason : std::int16_t { User = 0, Session = 2, TaskManager = 3 };
-
 class EventDispatcher {
   public:
     // leave: how the back end leaves its event loop once the program ends.
@@ -44,29 +40,38 @@ class EventDispatcher {
     void End();
     bool Ended() const { return ended_; }
 
-    // A close from outside: OnCloseRequest; unless that cancels, unload (the
-    // back end taking the window down), OnTerminate and the end. Returns
-    // whether the window goes; after the end it always does, and nothing runs.
+    // A close from outside: OnCloseRequest, unload (the back end taking the
+    // window down), OnTerminate and the end. Returns whether the window goes,
+    // which it always does.
     bool Close(CloseReason reason, const std::function<void()>& unload = {});
 
-    // The picture boxes, by designer name. An event a box has no handler for
-    // (a press on a button, a click on the drag bar, any unknown box) goes
-    // nowhere.
+    // The pointer over a picture box, a button pressed on one, a click (the
+    // left button pressed and released over it). Only the title strip takes
+    // a press, and only the result pane's left press counts: its click acts
+    // at the press's height.
+    void PointerMoved(Box box);
+    void Pressed(Box box, MouseButton button, platform::Twips y);
+    void Clicked(Box box);
+    // A key typed into the search entry; returns whether the entry takes it.
+    bool KeyTyped(char32_t typed);
+    void MenuCommandChosen(MenuCommand command);
+
+    // The same by the controls' and items' names and the forms runtime's
+    // codes (button 1 left, 2 right, 4 middle; keyAscii set to 0 when the
+    // entry does not take the key), as the back ends still send them.
     void MouseMove(std::string_view control, std::int16_t button, std::int16_t shift,
                    platform::Twips x, platform::Twips y);
     void MouseDown(std::string_view control, std::int16_t button, std::int16_t shift,
                    platform::Twips x, platform::Twips y);
     void Click(std::string_view control);
-
-    // keyAscii is in/out, as OnSearchEntryKeyPress has it.
     void KeyPress(std::int16_t& keyAscii);
+    void MenuItem(std::string_view item, std::optional<std::int16_t> index);
+
     void ScrollChange(Origin origin);
     // The scroll bar's thumb dragged.
     void Scroll();
     void Resize(Origin origin);
     void Tick();
-    // A chosen menu item, by designer name, with its index when it has one.
-    void MenuItem(std::string_view item, std::optional<std::int16_t> index);
     // The capture's trigger: a capture of source's word asked for, or input
     // that asks for none.
     void CaptureRequested(platform::WordSource& source);
@@ -75,6 +80,10 @@ class EventDispatcher {
     void TrayMenu();
 
   private:
+    static constexpr platform::Twips kNoPress = -1;
+
+    // Whether an event of origin runs now, under the rules above.
+    bool Runs(Origin origin) const;
     // call(handlers) under the rules above; name tells the log which handler failed.
     template <typename Call>
     void Run(Origin origin, std::string_view name, Call&& call) noexcept;
@@ -83,6 +92,8 @@ class EventDispatcher {
     ui::MainWindowEvents* handlers_ = nullptr;
     bool loading_ = false;
     bool ended_ = false;
+    // Where the left button last went down on the result pane.
+    platform::Twips paneLeftPressY_ = kNoPress;
 };
 
 }  // namespace lusaflex::ui

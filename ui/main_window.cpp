@@ -180,31 +180,30 @@ void MainWindow::OnResize() {
     });
 }
 
-void MainWindow::OnCloseRequest(std::int16_t& cancel, std::int16_t) {
-    // Never refused; each release is tried even when the other one fails.
+void MainWindow::OnCloseRequest(CloseReason) {
+    // Each release is tried even when the other one fails.
     Skip([&] { c_.captureTrigger.Stop(); });
     Skip([&] { c_.trayIcon.RemoveTrayIcon(); });
-    cancel = 0;
 }
 
 void MainWindow::OnTerminate() {
     Skip([&] { c_.captureTrigger.Stop(); });
 }
 
-void MainWindow::OnQuitClicked(std::int16_t) {
+void MainWindow::Quit() {
     // The program must end even when a release fails.
     Skip([&] { c_.captureTrigger.Stop(); });
     Skip([&] { c_.trayIcon.RemoveTrayIcon(); });
     Skip([&] { s_.app.End(); });
 }
 
-void MainWindow::OnSearchEntryKeyPress(std::int16_t& keyAscii) {
-    if (keyAscii != 13) return;
-    keyAscii = 0;
+bool MainWindow::OnSearchEntryKey(char32_t typed) {
+    if (typed != kEnterKey) return true;
     Abandoning([&] {
         c_.scrollBar.SetValue(1);
         lookUpVerb_();
     });
+    return false;
 }
 
 void MainWindow::OnSearchClicked() {
@@ -228,7 +227,7 @@ void MainWindow::OnHideClicked() {
     });
 }
 
-void MainWindow::OnTitleStripMouseDown(std::int16_t, std::int16_t, Twips, Twips) {
+void MainWindow::OnTitleStripPressed() {
     Abandoning([&] { s_.windowManager.BeginDrag(c_.form); });
 }
 
@@ -246,51 +245,41 @@ void MainWindow::Restore(const HoverButton& button) {
     button.hot = false;
 }
 
-void MainWindow::OnTitleStripMouseMove(std::int16_t, std::int16_t, Twips, Twips) {
+void MainWindow::OnPointerOver(Box box) {
+    const HoverButton search{c_.searchButton, searchHot_, kSearchCaption};
+    const HoverButton menu{c_.menuButton, menuHot_, kMenuCaption};
+    const HoverButton hide{c_.hideButton, hideHot_, kHideCaption};
     Abandoning([&] {
-        Restore({c_.searchButton, searchHot_, kSearchCaption});
-        Restore({c_.hideButton, hideHot_, kHideCaption});
-        Restore({c_.menuButton, menuHot_, kMenuCaption});
+        switch (box) {
+            case Box::TitleStrip:
+            case Box::ResultPane:
+                Restore(search);
+                Restore(hide);
+                Restore(menu);
+                break;
+            case Box::SearchButton:
+                Highlight(search);
+                Restore(hide);
+                Restore(menu);
+                break;
+            case Box::MenuButton:
+                Highlight(menu);
+                Restore(hide);
+                Restore(search);
+                break;
+            case Box::HideButton:
+                Highlight(hide);
+                Restore(menu);
+                Restore(search);
+                break;
+        }
     });
 }
 
-void MainWindow::OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, Twips x, Twips y) {
-    OnTitleStripMouseMove(button, shift, x, y);  // the pane restores exactly as the drag bar does
-}
-
-void MainWindow::OnResultPaneMouseDown(std::int16_t button, std::int16_t, Twips, Twips y) {
-    if (button == 1) paneClickY_ = y;
-}
-
-void MainWindow::OnResultPaneClicked() {
+void MainWindow::OnResultPaneClicked(Twips y) {
     // On the line naming the other verbs of the looked-up form, the next of
     // them; anywhere else nothing.
-    const Twips y = std::exchange(paneClickY_, -1);
     Abandoning([&] { ShowNextVerb(c_.resultPane, state_.shade, state_.lookup, y); });
-}
-
-void MainWindow::OnSearchButtonMouseMove(std::int16_t, std::int16_t, Twips, Twips) {
-    Abandoning([&] {
-        Highlight({c_.searchButton, searchHot_, kSearchCaption});
-        Restore({c_.hideButton, hideHot_, kHideCaption});
-        Restore({c_.menuButton, menuHot_, kMenuCaption});
-    });
-}
-
-void MainWindow::OnMenuButtonMouseMove(std::int16_t, std::int16_t, Twips, Twips) {
-    Abandoning([&] {
-        Highlight({c_.menuButton, menuHot_, kMenuCaption});
-        Restore({c_.hideButton, hideHot_, kHideCaption});
-        Restore({c_.searchButton, searchHot_, kSearchCaption});
-    });
-}
-
-void MainWindow::OnHideButtonMouseMove(std::int16_t, std::int16_t, Twips, Twips) {
-    Abandoning([&] {
-        Highlight({c_.hideButton, hideHot_, kHideCaption});
-        Restore({c_.menuButton, menuHot_, kMenuCaption});
-        Restore({c_.searchButton, searchHot_, kSearchCaption});
-    });
 }
 
 void MainWindow::ScrollPane() {
@@ -321,25 +310,29 @@ void MainWindow::OnTrayIconMenu() {
     Abandoning([&] { capture::OnTrayIconMenu(c_); });
 }
 
-void MainWindow::OnShowClicked(std::int16_t) {
-    Abandoning([&] { capture::OnShowClicked(c_, s_.windowManager); });
-}
-
-void MainWindow::OnCaptureToggle(std::int16_t index) {
-    Abandoning([&] { capture_.OnCaptureToggle(index); });
+void MainWindow::OnMenuCommand(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::Instructions:
+        case MenuCommand::HelpHtml:
+            return OpenHelp("lsfhelp.htm");
+        case MenuCommand::HelpText:
+            return OpenHelp("lsfhelp.txt");
+        case MenuCommand::CreateShortcut:
+            return CreateShortcut();
+        case MenuCommand::Show:
+            return Abandoning([&] { capture::OnShowClicked(c_, s_.windowManager); });
+        case MenuCommand::CaptureToggle:
+            return Abandoning([&] { capture_.OnCaptureToggle(0); });
+        case MenuCommand::Quit:
+            return Quit();
+    }
 }
 
 void MainWindow::OpenHelp(std::string_view fileName) {
     Abandoning([&] { s_.launcher.OpenDocument(fileName); });
 }
 
-void MainWindow::OnInstructionsClicked(std::int16_t) { OpenHelp("lsfhelp.htm"); }
-
-void MainWindow::OnHelpHtmlClicked(std::int16_t) { OpenHelp("lsfhelp.htm"); }
-
-void MainWindow::OnHelpTextClicked(std::int16_t) { OpenHelp("lsfhelp.txt"); }
-
-void MainWindow::OnCreateShortcutClicked() {
+void MainWindow::CreateShortcut() {
     Abandoning([&] {
         c_.form.SetMousePointer(platform::kHourglass);
         // The hourglass goes away even when the shortcut cannot be made.

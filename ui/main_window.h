@@ -26,25 +26,13 @@ class MainWindow final : public ui::MainWindowEvents {
 
     void OnLoad() override;
     void OnResize() override;
-    void OnCloseRequest(std::int16_t& cancel, std::int16_t reason) override;
+    void OnCloseRequest(CloseReason reason) override;
     void OnTerminate() override;
 
-    void OnSearchEntryKeyPress(std::int16_t& keyAscii) override;
-    void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
-    void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
-    void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
-    void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
-    void OnResultPaneClicked() override;
-    void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                 platform::Twips y) override;
-    void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
-    void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                               platform::Twips y) override;
+    bool OnSearchEntryKey(char32_t typed) override;
+    void OnPointerOver(Box box) override;
+    void OnTitleStripPressed() override;
+    void OnResultPaneClicked(platform::Twips y) override;
     void OnSearchClicked() override;
     void OnMenuButtonClicked() override;
     void OnHideClicked() override;
@@ -57,13 +45,7 @@ class MainWindow final : public ui::MainWindowEvents {
     void OnTrayIconActivated() override;
     void OnTrayIconMenu() override;
 
-    void OnInstructionsClicked(std::int16_t index) override;
-    void OnCreateShortcutClicked() override;
-    void OnShowClicked(std::int16_t index) override;
-    void OnHelpHtmlClicked(std::int16_t index) override;
-    void OnHelpTextClicked(std::int16_t index) override;
-    void OnCaptureToggle(std::int16_t index) override;
-    void OnQuitClicked(std::int16_t index) override;
+    void OnMenuCommand(MenuCommand command) override;
 
     // The result pane's home Top, taken at start-up.
     std::int32_t paneTop() const { return paneTop_; }
@@ -79,6 +61,8 @@ class MainWindow final : public ui::MainWindowEvents {
     void PrintInstructions();
     void ScrollPane();
     void OpenHelp(std::string_view fileName);
+    void CreateShortcut();
+    void Quit();
 
     platform::MainWindowControls c_;
     platform::Services s_;
@@ -93,8 +77,6 @@ class MainWindow final : public ui::MainWindowEvents {
     bool searchHot_ = false;
     bool menuHot_ = false;
     bool hideHot_ = false;
-    // Where the left button last went down on the result pane: its click acts there.
-    platform::Twips paneClickY_ = -1;
 };
 
 }  // namespace lusaflex::ui

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's event handlers. A back end turns native events into these
-// calls, on its one UI thread, once per event and in order.
+// The main window's events, each named by what happened, and the handlers
+// they reach. A back end turns native events into these through the
+// EventDispatcher, on its one UI thread, once per event and in order.
 #include <cstdint>
 
 #include "platform/units.h"
@@ -8,35 +9,49 @@
 
 namespace lusaflex::ui {
 
+// The picture boxes the pointer can be over.
+enum class Box : std::uint8_t { TitleStrip, ResultPane, SearchButton, MenuButton, HideButton };
+
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
+// The commands of the two popup menus.
+enum class MenuCommand : std::uint8_t {
+    Instructions,
+    CreateShortcut,
+    Show,
+    HelpHtml,
+    HelpText,
+    CaptureToggle,
+    Quit,
+};
+
+// Why the window is closed from outside: its close command, the end of the
+// session, or a request to end the program (a task manager, a signal).
+enum class CloseReason : std::uint8_t { User, Session, TaskManager };
+
+// The key Enter, as a typed key.
+inline constexpr char32_t kEnterKey = U'\r';
+
 class MainWindowEvents {
   public:
     virtual ~MainWindowEvents() = default;
 
     virtual void OnLoad() = 0;
     virtual void OnResize() = 0;
-    // cancel: non-zero keeps the window; reason: why it is being unloaded.
-    virtual void OnCloseRequest(std::int16_t& cancel, std::int16_t reason) = 0;
+    // A close from outside; it is never refused.
+    virtual void OnCloseRequest(CloseReason reason) = 0;
     virtual void OnTerminate() = 0;
 
-    // keyAscii is in/out: set to 0 to swallow the key.
-    virtual void OnSearchEntryKeyPress(std::int16_t& keyAscii) = 0;
-    virtual void OnTitleStripMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
-    virtual void OnTitleStripMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
-    virtual void OnResultPaneMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
-    // A press on the result pane, then (left button, released over the pane)
-    // its click: the click acts where the press was.
-    virtual void OnResultPaneMouseDown(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
-    virtual void OnResultPaneClicked() = 0;
-    virtual void OnSearchButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                         platform::Twips y) = 0;
-    virtual void OnMenuButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
-    virtual void OnHideButtonMouseMove(std::int16_t button, std::int16_t shift, platform::Twips x,
-                                       platform::Twips y) = 0;
+    // A key typed into the search entry, before the entry takes it: a
+    // character, or kEnterKey. Returns whether the entry takes it.
+    virtual bool OnSearchEntryKey(char32_t typed) = 0;
+    // The pointer moved over box.
+    virtual void OnPointerOver(Box box) = 0;
+    // A mouse button pressed on the title strip.
+    virtual void OnTitleStripPressed() = 0;
+    // The left button pressed and released over the result pane; y: the
+    // height of the press, in the pane's twips.
+    virtual void OnResultPaneClicked(platform::Twips y) = 0;
     virtual void OnSearchClicked() = 0;
     virtual void OnMenuButtonClicked() = 0;
     virtual void OnHideClicked() = 0;
@@ -51,14 +66,8 @@ class MainWindowEvents {
     virtual void OnTrayIconActivated() = 0;
     virtual void OnTrayIconMenu() = 0;
 
-    // Menu items; indexed items receive their index and ignore it.
-    virtual void OnInstructionsClicked(std::int16_t index) = 0;
-    virtual void OnCreateShortcutClicked() = 0;
-    virtual void OnShowClicked(std::int16_t index) = 0;
-    virtual void OnHelpHtmlClicked(std::int16_t index) = 0;
-    virtual void OnHelpTextClicked(std::int16_t index) = 0;
-    virtual void OnCaptureToggle(std::int16_t index) = 0;
-    virtual void OnQuitClicked(std::int16_t index) = 0;
+    // A command chosen from a menu, from inside Form::PopupMenu.
+    virtual void OnMenuCommand(MenuCommand command) = 0;
 };
 
 }  // namespace lusaflex::ui

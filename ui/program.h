@@ -11,18 +11,17 @@
 //                        instance): then show nothing and run no loop.
 //   OnResize          after every change of MainWindow's size or state, including
 //                        synchronously inside Form::SetWindowState.
-//   OnCloseRequest     a close from outside (close command, session end, kill
-//                        request); then destroy MainWindow, call OnTerminate and
-//                        end. A non-zero cancel would keep the window (never set).
-//   OnSearchEntryKeyPress       each character typed into searchEntry, before the box takes
-//                        it; keyAscii 13 for Enter. A keyAscii set to 0 swallows
-//                        the key (no character, no beep).
-//   On<Box>Clicked       a click (left press and release over the box) on
-//                        the result pane and the search, menu and hide buttons.
-//   On<Box>MouseDown     a press of any mouse button on the title strip or the
-//                        result pane, with its position in the box's twips; for
-//                        a click, before the click's handler.
-//   On<Box>MouseMove     every pointer motion over any of the five boxes.
+//   OnCloseRequest    a close from outside, with its reason (close command,
+//                        session end, kill request); never refused: then
+//                        destroy MainWindow, call OnTerminate and end.
+//   OnSearchEntryKey  each character typed into searchEntry (kEnterKey for
+//                        Enter), before the box takes it; false: the box does
+//                        not take it (no character, no beep).
+//   OnPointerOver     every pointer motion over any of the five boxes.
+//   OnTitleStripPressed  a press of any mouse button on the title strip.
+//   OnResultPaneClicked  a click (left press and release over the pane), at
+//                        the height of its press.
+//   On<Button>Clicked a click on the search, menu and hide buttons.
 //   OnScrollBarChange      when scrollBar's value changes: arrow, track click,
 //                        keyboard, end of a thumb drag, and synchronously
 //                        inside ScrollBar::SetValue when the value differs.
@@ -34,9 +33,8 @@
 //   OnNonCapturePress    input the trigger heard that asks for no capture.
 //   OnTrayIconActivated  the tray icon's activation (left click).
 //   OnTrayIconMenu      the tray icon's menu request (right click).
-//   On<Item>Clicked      a chosen menu item, from inside Form::PopupMenu,
-//                        with its index for the indexed items (MainWindowLayout's
-//                        menus give names, captions and indices).
+//   OnMenuCommand     a command chosen from a menu, from inside
+//                        Form::PopupMenu.
 //
 // What the core relies on from the back end:
 //   - Form::PopupMenu is modal and returns after the chosen item's handler ran.

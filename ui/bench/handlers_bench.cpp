@@ -32,9 +32,9 @@ BENCHMARK(BM_IdleTimerTick);
 
 void BM_PointerRestingOnAButton(benchmark::State& s) {
     Idle idle;
-    idle.form.OnSearchButtonMouseMove(0, 0, 10, 10);
+    idle.form.OnPointerOver(ui::Box::SearchButton);
     idle.desktop.log.Clear();
-    for (auto _ : s) idle.form.OnSearchButtonMouseMove(0, 0, 10, 10);
+    for (auto _ : s) idle.form.OnPointerOver(ui::Box::SearchButton);
     if (!idle.desktop.log.calls().empty()) s.SkipWithError("a resting pointer reprinted");
 }
 BENCHMARK(BM_PointerRestingOnAButton);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "ui/event_dispatcher.h"
 
 namespace lusaflex::ui::testing {
 namespace {
@@ -36,9 +37,7 @@ TEST_F(MainWindowTest, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
         desktop.scrollBar.value = row.valueBefore;
         desktop.log.Clear();
         if (row.enter) {
-            std::int16_t key = 13;
-            form.OnSearchEntryKeyPress(key);
-            EXPECT_EQ(key, 0) << "Enter is swallowed";
+            EXPECT_FALSE(form.OnSearchEntryKey(kEnterKey)) << "Enter is swallowed";
         } else {
             form.OnSearchClicked();
         }
@@ -48,19 +47,16 @@ TEST_F(MainWindowTest, EnterAndTheSearchButtonScrollAndLookUpInOppositeOrders) {
 
 TEST_F(MainWindowTest, OtherKeysReachTheEntryUnchanged) {
     Load();
-    for (const std::int16_t key : {8, 27, 10, 32, 97, 231}) {
-        SCOPED_TRACE(key);
-        std::int16_t k = key;
-        form.OnSearchEntryKeyPress(k);
-        EXPECT_EQ(k, key);
+    for (const char32_t key : {U'\b', U'\x1b', U'\n', U' ', U'a', U'ç'}) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(key));
+        EXPECT_TRUE(form.OnSearchEntryKey(key));
     }
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(MainWindowTest, EnterInAnEmptyEntryStillLooksUp) {
     Load();
-    std::int16_t key = 13;
-    form.OnSearchEntryKeyPress(key);
+    form.OnSearchEntryKey(kEnterKey);
     EXPECT_EQ(desktop.log.Count("LookUpVerb()"), 1);
 }
 
@@ -78,10 +74,12 @@ TEST_F(MainWindowTest, MenuAndHideButtonsTakeTheFocusFirst) {
 
 TEST_F(MainWindowTest, AnyButtonOnTheDragBarAsksForTheSameMove) {
     Load();
-    for (const std::int16_t button : {1, 2, 4}) {
-        SCOPED_TRACE(button);
+    EventDispatcher dispatcher;
+    dispatcher.Attach(&form);
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        SCOPED_TRACE(static_cast<int>(button));
         desktop.log.Clear();
-        form.OnTitleStripMouseDown(button, 0, 100, 50);
+        dispatcher.Pressed(Box::TitleStrip, button, 50);
         EXPECT_EQ(calls(), (Calls{"WindowManager.BeginDrag(4660)"}));
     }
 }

@@ -40,28 +40,25 @@ struct Event {
 // Every event that comes from outside, one of each kind of control.
 const std::vector<Event>& OutsideEvents() {
     static const std::vector<Event> events{
-        {"pointer over a button",
-         [](EventDispatcher& d) { d.MouseMove("searchButton", 0, 1, 15, 30); },
-         "OnSearchButtonMouseMove(0,1,15,30)"},
+        {"pointer over a button", [](EventDispatcher& d) { d.PointerMoved(Box::SearchButton); },
+         "OnPointerOver(SearchButton)"},
         {"press on the drag bar",
-         [](EventDispatcher& d) { d.MouseDown("titleStrip", 1, 0, 7.5f, 0); },
-         "OnTitleStripMouseDown(1,0,7.5,0)"},
-        {"click on the result pane", [](EventDispatcher& d) { d.Click("resultPane"); },
-         "OnResultPaneClicked"},
-        {"key typed",
-         [](EventDispatcher& d) {
-             std::int16_t key = 'a';
-             d.KeyPress(key);
-         },
-         "OnSearchEntryKeyPress(97)"},
+         [](EventDispatcher& d) { d.Pressed(Box::TitleStrip, MouseButton::Right, 7.5f); },
+         "OnTitleStripPressed"},
+        {"click on the result pane", [](EventDispatcher& d) { d.Clicked(Box::ResultPane); },
+         "OnResultPaneClicked(-1)"},
+        {"click on a button", [](EventDispatcher& d) { d.Clicked(Box::HideButton); },
+         "OnHideClicked"},
+        {"key typed", [](EventDispatcher& d) { d.KeyTyped(U'a'); }, "OnSearchEntryKey(97)"},
         {"scroll bar arrow", [](EventDispatcher& d) { d.ScrollChange(Origin::Outside); },
          "OnScrollBarChange"},
         {"thumb dragged", [](EventDispatcher& d) { d.Scroll(); }, "OnScrollBarScroll"},
         {"minimised by the user", [](EventDispatcher& d) { d.Resize(Origin::Outside); },
          "OnResize"},
         {"timer tick", [](EventDispatcher& d) { d.Tick(); }, "OnCaptureTimer"},
-        {"menu item chosen", [](EventDispatcher& d) { d.MenuItem("captureKeys", 4); },
-         "OnCaptureToggle(4)"},
+        {"menu command chosen",
+         [](EventDispatcher& d) { d.MenuCommandChosen(MenuCommand::CaptureToggle); },
+         "OnMenuCommand(CaptureToggle)"},
         {"capture requested", [](EventDispatcher& d) { d.CaptureRequested(SelectionSource()); },
          "OnCaptureRequested(0)"},
         {"a press that asks for no capture", [](EventDispatcher& d) { d.NonCapturePress(); },
@@ -100,9 +97,50 @@ TEST_F(EventDispatcherTest, EveryEventReachesItsOwnHandlerWithItsArguments) {
             EXPECT_EQ(handlers.ran, Ran{event.handler});
         }
     }
-    std::int16_t key = 13;
-    dispatcher.KeyPress(key);
-    EXPECT_EQ(key, 0) << "the handler swallowing the key tells the back end";
+    EXPECT_FALSE(dispatcher.KeyTyped(kEnterKey)) << "the handler's refusal reaches the back end";
+    handlers.entryTakes = true;
+    EXPECT_TRUE(dispatcher.KeyTyped(U'ç'));
+}
+
+TEST_F(EventDispatcherTest, TheResultPanesClickActsAtTheHeightOfItsLeftPress) {
+    struct Row {
+        const char* what;
+        std::function<void(EventDispatcher&)> before;  // then a click
+        std::string clicked;
+    };
+    const Row rows[] = {
+        {"left press", [](auto& d) { d.Pressed(Box::ResultPane, MouseButton::Left, 300); },
+         "OnResultPaneClicked(300)"},
+        {"no press", [](auto&) {}, "OnResultPaneClicked(-1)"},
+        {"right press", [](auto& d) { d.Pressed(Box::ResultPane, MouseButton::Right, 300); },
+         "OnResultPaneClicked(-1)"},
+        {"left, then right press",
+         [](auto& d) {
+             d.Pressed(Box::ResultPane, MouseButton::Left, 300);
+             d.Pressed(Box::ResultPane, MouseButton::Middle, 500);
+         },
+         "OnResultPaneClicked(300)"},
+        {"left press on another box",
+         [](auto& d) { d.Pressed(Box::TitleStrip, MouseButton::Left, 300); },
+         "OnResultPaneClicked(-1)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.before(dispatcher);
+        handlers.ran.clear();
+        dispatcher.Clicked(Box::ResultPane);
+        dispatcher.Clicked(Box::ResultPane);
+        EXPECT_EQ(handlers.ran, (Ran{row.clicked, "OnResultPaneClicked(-1)"}))
+            << "a press serves one click";
+    }
+
+    handlers.during["OnLoad"] = [&] {
+        dispatcher.Pressed(Box::ResultPane, MouseButton::Left, 300);
+    };
+    dispatcher.Load();
+    handlers.ran.clear();
+    dispatcher.Clicked(Box::ResultPane);
+    EXPECT_EQ(handlers.ran, Ran{"OnResultPaneClicked(-1)"}) << "a press held back is no press";
 }
 
 TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) {
@@ -111,13 +149,11 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
         std::string move, down, click;  // empty: no handler
     };
     const Row rows[] = {
-        {"titleStrip", "OnTitleStripMouseMove(2,1,30.5,45)", "OnTitleStripMouseDown(2,1,30.5,45)",
-         ""},
-        {"resultPane", "OnResultPaneMouseMove(2,1,30.5,45)", "OnResultPaneMouseDown(2,1,30.5,45)",
-         "OnResultPaneClicked"},
-        {"searchButton", "OnSearchButtonMouseMove(2,1,30.5,45)", "", "OnSearchClicked"},
-        {"menuButton", "OnMenuButtonMouseMove(2,1,30.5,45)", "", "OnMenuButtonClicked"},
-        {"hideButton", "OnHideButtonMouseMove(2,1,30.5,45)", "", "OnHideClicked"},
+        {"titleStrip", "OnPointerOver(TitleStrip)", "OnTitleStripPressed", ""},
+        {"resultPane", "OnPointerOver(ResultPane)", "", "OnResultPaneClicked(-1)"},
+        {"searchButton", "OnPointerOver(SearchButton)", "", "OnSearchClicked"},
+        {"menuButton", "OnPointerOver(MenuButton)", "", "OnMenuButtonClicked"},
+        {"hideButton", "OnPointerOver(HideButton)", "", "OnHideClicked"},
     };
     const auto ranOnly = [](const std::string& call) { return call.empty() ? Ran{} : Ran{call}; };
     std::size_t boxes = 0;
@@ -149,15 +185,28 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
     EXPECT_EQ(handlers.ran, Ran{}) << "no control but a picture box has these handlers";
 }
 
-TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsOwnHandlerWithItsIndex) {
+TEST_F(EventDispatcherTest, TheFormsRuntimesCodesBecomeTheTypedEvents) {
+    dispatcher.MouseDown("resultPane", 1, 0, 1000, 300);
+    dispatcher.Click("resultPane");
+    std::int16_t enter = 13, letter = 231;
+    dispatcher.KeyPress(enter);
+    handlers.entryTakes = true;
+    dispatcher.KeyPress(letter);
+    EXPECT_EQ(handlers.ran,
+              (Ran{"OnResultPaneClicked(300)", "OnSearchEntryKey(13)", "OnSearchEntryKey(231)"}));
+    EXPECT_EQ(enter, 0) << "a key the entry does not take";
+    EXPECT_EQ(letter, 231);
+}
+
+TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsCommand) {
     const std::map<std::string, std::string> handlerOf = {
-        {"instructions", "OnInstructionsClicked"},
-        {"createShortcut", "OnCreateShortcutClicked"},
-        {"show", "OnShowClicked"},
-        {"helpHtml", "OnHelpHtmlClicked"},
-        {"helpText", "OnHelpTextClicked"},
-        {"captureKeys", "OnCaptureToggle"},
-        {"quit", "OnQuitClicked"},
+        {"instructions", "OnMenuCommand(Instructions)"},
+        {"createShortcut", "OnMenuCommand(CreateShortcut)"},
+        {"show", "OnMenuCommand(Show)"},
+        {"helpHtml", "OnMenuCommand(HelpHtml)"},
+        {"helpText", "OnMenuCommand(HelpText)"},
+        {"captureKeys", "OnMenuCommand(CaptureToggle)"},
+        {"quit", "OnMenuCommand(Quit)"},
     };
     std::size_t items = 0;
     for (const auto& menu : MainWindowLayout().menus) {
@@ -166,8 +215,7 @@ TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsOwnHandlerWithItsI
             handlers.ran.clear();
             dispatcher.MenuItem(item.name, item.index);
             ASSERT_TRUE(handlerOf.count(item.name)) << "a menu item nothing routes";
-            const std::string handler = handlerOf.at(item.name);
-            EXPECT_EQ(handlers.ran, Ran{item.index ? Call(handler, *item.index) : Call(handler)});
+            EXPECT_EQ(handlers.ran, Ran{handlerOf.at(item.name)});
             ++items;
         }
     }
@@ -237,7 +285,7 @@ TEST_F(EventDispatcherTest, AFailureAbandonsOnlyItsOwnHandlerAndNeverReachesTheB
             reachedAfterFailure = true;
         };
         ::testing::internal::CaptureStderr();
-        EXPECT_NO_THROW(dispatcher.Click("menuButton"));
+        EXPECT_NO_THROW(dispatcher.Clicked(Box::MenuButton));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), row.logged);
         EXPECT_FALSE(reachedAfterFailure);
 
@@ -276,8 +324,10 @@ TEST_F(EventDispatcherTest, NothingRunsAfterTheEndWhichLeavesTheLoopOnce) {
 }
 
 TEST_F(EventDispatcherTest, CloseAsksThenUnloadsTerminatesAndEndsOnceForEveryReason) {
-    const std::pair<CloseReason, std::int16_t> reasons[] = {
-        {CloseReason::User, 0}, {CloseReason::Session, 2}, {CloseReason::TaskManager, 3}};
+    const std::pair<CloseReason, const char*> reasons[] = {
+        {CloseReason::User, "User"},
+        {CloseReason::Session, "Session"},
+        {CloseReason::TaskManager, "TaskManager"}};
     for (const auto& [reason, value] : reasons) {
         SCOPED_TRACE(value);
         Recorder recorder;
@@ -297,22 +347,6 @@ TEST_F(EventDispatcherTest, CloseAsksThenUnloadsTerminatesAndEndsOnceForEveryRea
         EXPECT_EQ(recorder.ran.size(), 4u) << "after the end nothing is asked again";
         EXPECT_EQ(left, 1);
     }
-}
-
-TEST_F(EventDispatcherTest, ACancelledCloseKeepsTheWindowAndTheProgram) {
-    handlers.cancel = 1;
-    bool unloaded = false;
-    EXPECT_FALSE(dispatcher.Close(CloseReason::User, [&] { unloaded = true; }));
-    EXPECT_FALSE(unloaded);
-    EXPECT_FALSE(dispatcher.Ended());
-    EXPECT_EQ(leaves, 0);
-    dispatcher.Tick();
-    EXPECT_EQ(handlers.ran, (Ran{"OnCloseRequest(0)", "OnCaptureTimer"}));
-
-    handlers.cancel = 0;
-    EXPECT_TRUE(dispatcher.Close(CloseReason::TaskManager));
-    EXPECT_EQ(handlers.ran.back(), "OnTerminate");
-    EXPECT_EQ(leaves, 1);
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ class HostileInputTest : public ::testing::Test {
     }
     std::string Typed(const std::string& text) {
         desktop.searchEntry.SetText(text);
-        std::int16_t key = 13;
-        program.events().OnSearchEntryKeyPress(key);
+        program.events().OnSearchEntryKey(kEnterKey);
         return Pane();
     }
     std::string Captured(const std::string& text) {
@@ -204,9 +203,8 @@ TEST_F(HostileInputTest, AFloodOfGesturesTicksAndKeysEndsWithTheProgramResponsiv
                 program.events().OnCaptureTimer();
                 break;
             default: {
-                std::int16_t key =
-                    static_cast<std::int16_t>(random() % 2 == 0 ? 13 : random() % 256);
-                program.events().OnSearchEntryKeyPress(key);
+                program.events().OnSearchEntryKey(
+                    random() % 2 == 0 ? kEnterKey : static_cast<char32_t>(random() % 256));
             }
         }
         if (step % 500 == 0) desktop.log.Clear();
@@ -232,9 +230,9 @@ TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgr
     program.events().OnCaptureTimer();
     program.events().OnTrayIconActivated();
     program.events().OnTrayIconMenu();
-    program.events().OnCaptureToggle(0);
+    program.events().OnMenuCommand(MenuCommand::CaptureToggle);
     desktop.form.SetWindowState(platform::kMinimized);
-    program.events().OnShowClicked(0);
+    program.events().OnMenuCommand(MenuCommand::Show);
     EXPECT_TRUE(desktop.form.visible);
     EXPECT_EQ(Typed("fazer"), fazer_);
 
@@ -243,10 +241,8 @@ TEST_F(HostileInputTest, CompanionsAndServicesThatFailEveryCallNeverStopTheProgr
     for (const char* method : {"BeginFetch", "Text"}) desktop.wordSource.Heal(method);
     EXPECT_EQ(Captured("fizemos"), Fizemos());
 
-    std::int16_t cancel = 1;
-    program.events().OnCloseRequest(cancel, 0);
-    EXPECT_EQ(cancel, 0);
-    program.events().OnQuitClicked(0);
+    program.events().OnCloseRequest(CloseReason::User);
+    program.events().OnMenuCommand(MenuCommand::Quit);
     EXPECT_TRUE(desktop.app.ended);
 }
 

@@ -59,19 +59,19 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
             if (i + 1 == moves.size()) d.log.Clear();
             switch (moves[i]) {
                 case '1':
-                    f.OnTitleStripMouseMove(0, 0, 10, 10);
+                    f.OnPointerOver(Box::TitleStrip);
                     break;
                 case '2':
-                    f.OnResultPaneMouseMove(0, 0, 10, 10);
+                    f.OnPointerOver(Box::ResultPane);
                     break;
                 case '3':
-                    f.OnSearchButtonMouseMove(0, 0, 10, 10);
+                    f.OnPointerOver(Box::SearchButton);
                     break;
                 case '4':
-                    f.OnMenuButtonMouseMove(0, 0, 10, 10);
+                    f.OnPointerOver(Box::MenuButton);
                     break;
                 case '5':
-                    f.OnHideButtonMouseMove(0, 0, 10, 10);
+                    f.OnPointerOver(Box::HideButton);
                     break;
             }
         }
@@ -82,7 +82,7 @@ TEST(Hover, PointerMovesReprintACaptionOnlyWhenItsStateChanges) {
 TEST_F(MainWindowTest, ReprintDrawsTheCaptionAtItsStartUpPlace) {
     Load();
     desktop.menuButton.ClearEvents();
-    form.OnMenuButtonMouseMove(0, 0, 10, 10);
+    form.OnPointerOver(Box::MenuButton);
     const auto& events = desktop.menuButton.events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].x, 30);
@@ -93,13 +93,12 @@ TEST_F(MainWindowTest, ReprintDrawsTheCaptionAtItsStartUpPlace) {
 
 TEST_F(MainWindowTest, HighlightSurvivesHidingAndOtherEvents) {
     Load();
-    form.OnHideButtonMouseMove(0, 0, 10, 10);
+    form.OnPointerOver(Box::HideButton);
     form.OnHideClicked();
-    form.OnShowClicked(0);
-    std::int16_t key = 13;
-    form.OnSearchEntryKeyPress(key);
+    form.OnMenuCommand(MenuCommand::Show);
+    form.OnSearchEntryKey(kEnterKey);
     desktop.log.Clear();
-    form.OnTitleStripMouseMove(0, 0, 10, 10);
+    form.OnPointerOver(Box::TitleStrip);
     EXPECT_EQ(calls(), kHideBlack) << "still red until the pointer crosses another box";
 }
 

@@ -56,20 +56,19 @@ TEST_F(MainWindowTest, EveryMenuItemOfTheLayoutReachesItsCommand) {
 TEST_F(MainWindowTest, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {
     Load();
     desktop.launcher.FailOn("CreateDesktopShortcut");
-    form.OnCreateShortcutClicked();
+    form.OnMenuCommand(MenuCommand::CreateShortcut);
     EXPECT_EQ(desktop.form.mousePointer, platform::kDefaultPointer);
 }
 
 TEST_F(MainWindowTest, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
     Load();
     desktop.captureTrigger.running = true;
-    for (const std::int16_t reason : {0, 1, 2, 3, 4}) {
-        SCOPED_TRACE(reason);
+    for (const CloseReason reason :
+         {CloseReason::User, CloseReason::Session, CloseReason::TaskManager}) {
+        SCOPED_TRACE(static_cast<int>(reason));
         desktop.log.Clear();
-        std::int16_t cancel = 0;
-        form.OnCloseRequest(cancel, reason);
+        form.OnCloseRequest(reason);
         form.OnTerminate();
-        EXPECT_EQ(cancel, 0);
         EXPECT_EQ(calls(),
                   (Calls{"captureTrigger.Stop", "trayIcon.RemoveTrayIcon", "captureTrigger.Stop"}));
         EXPECT_FALSE(desktop.captureTrigger.running);
@@ -80,15 +79,13 @@ TEST_F(MainWindowTest, CloseFromOutsideIsNeverRefusedAndStopsTheHookTwice) {
 TEST_F(MainWindowTest, WaysOutStillReleaseAndEndWhenAReleaseFails) {
     Load();
     desktop.captureTrigger.FailOn("Stop");
-    form.OnQuitClicked(4);
+    form.OnMenuCommand(MenuCommand::Quit);
     EXPECT_FALSE(desktop.trayIcon.shown);
     EXPECT_TRUE(desktop.app.ended);
 
     desktop.trayIcon.shown = true;
     desktop.log.Clear();
-    std::int16_t cancel = 0;
-    form.OnCloseRequest(cancel, 0);
-    EXPECT_EQ(cancel, 0);
+    form.OnCloseRequest(CloseReason::User);
     EXPECT_FALSE(desktop.trayIcon.shown);
 }
 
@@ -96,7 +93,7 @@ TEST_F(MainWindowTest, EncerraEndsFromTheTrayToo) {
     Load();
     form.OnHideClicked();  // hidden in the tray
     desktop.log.Clear();
-    form.OnQuitClicked(4);
+    form.OnMenuCommand(MenuCommand::Quit);
     EXPECT_TRUE(desktop.app.ended);
 }
 

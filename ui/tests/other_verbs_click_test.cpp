@@ -10,6 +10,7 @@
 #include "engine/dictionary_writer.h"
 #include "engine/tests/temp_dir.h"
 #include "platform/fake/fake_desktop.h"
+#include "ui/event_dispatcher.h"
 #include "ui/pane_painter.h"
 #include "ui/program.h"
 
@@ -36,20 +37,20 @@ class OtherVerbsClickTest : public ::testing::Test {
                                  {"fuir xp fuo", {"fui"}}},
                                 dir_.string());
         desktop.Connect(program.events());
-        program.events().OnLoad();
+        dispatcher.Attach(&program.events());
+        dispatcher.Load();
     }
 
     std::string Pane() const { return desktop.resultPane.PrintedText(); }
     std::string Typed(const std::string& text) {
         desktop.searchEntry.SetText(text);
-        std::int16_t key = 13;
-        program.events().OnSearchEntryKeyPress(key);
+        program.events().OnSearchEntryKey(kEnterKey);
         return Pane();
     }
-    // A press and release of the left button at (x, y) of the pane.
-    std::string Clicked(Twips y, Twips x = 1000, std::int16_t button = 1) {
-        program.events().OnResultPaneMouseDown(button, 0, x, y);
-        if (button == 1) program.events().OnResultPaneClicked();
+    // A press and release of a button at height y of the pane: a click of the left one.
+    std::string Clicked(Twips y, MouseButton button = MouseButton::Left) {
+        dispatcher.Pressed(Box::ResultPane, button, y);
+        if (button == MouseButton::Left) dispatcher.Clicked(Box::ResultPane);
         return Pane();
     }
 
@@ -58,6 +59,7 @@ class OtherVerbsClickTest : public ::testing::Test {
     platform::fake::FakeDesktop desktop;
     Program program{desktop.controls(), desktop.services(),
                     MakeProgramOptions(dir_, Desktop::Windows, {})};
+    EventDispatcher dispatcher;
 };
 
 TEST_F(OtherVerbsClickTest, AClickOnTheLineShowsTheNextVerbRoundAndRound) {
@@ -66,8 +68,8 @@ TEST_F(OtherVerbsClickTest, AClickOnTheLineShowsTheNextVerbRoundAndRound) {
     EXPECT_EQ(Clicked(kLineTop + 100), kFuir);
     EXPECT_EQ(Clicked(kLineTop + 100), kSer);  // after the last, the first again
     // Anywhere along the line, from its first row to its last.
-    EXPECT_EQ(Clicked(kLineTop, 0), kIr);
-    EXPECT_EQ(Clicked(kLineBottom - 1, 4900), kFuir);
+    EXPECT_EQ(Clicked(kLineTop), kIr);
+    EXPECT_EQ(Clicked(kLineBottom - 1), kFuir);
 }
 
 TEST_F(OtherVerbsClickTest, TheNextVerbIsPaintedAsALookupPaintsAndNothingElseMoves) {
@@ -95,13 +97,13 @@ TEST_F(OtherVerbsClickTest, AClickAnywhereElseDoesNothing) {
         EXPECT_EQ(Clicked(y), kSer) << y;
     }
     // A press of another button on the line, or a click without a press.
-    EXPECT_EQ(Clicked(kLineTop + 100, 1000, 2), kSer);
-    program.events().OnResultPaneClicked();
+    EXPECT_EQ(Clicked(kLineTop + 100, MouseButton::Right), kSer);
+    dispatcher.Clicked(Box::ResultPane);
     EXPECT_EQ(Pane(), kSer);
     EXPECT_EQ(desktop.resultPane.events().size(), drawn);
     EXPECT_TRUE(desktop.log.calls().empty());
     // Moving over the pane is no click either.
-    program.events().OnResultPaneMouseMove(0, 0, 1000, kLineTop + 100);
+    dispatcher.PointerMoved(Box::ResultPane);
     EXPECT_EQ(Pane(), kSer);
 }
 

@@ -41,8 +41,7 @@ TEST_F(ProgramTest, TypedWordIsFoundInTheDictionaryBesideTheProgram) {
     ASSERT_NE(program.dictionary().data(), nullptr);
 
     desktop.searchEntry.SetText("  Fizemos ");
-    std::int16_t key = 13;
-    program.events().OnSearchEntryKeyPress(key);
+    program.events().OnSearchEntryKey(kEnterKey);
     EXPECT_NE(Pane().find("faço"), std::string::npos) << Pane();
 
     desktop.searchEntry.SetText("xyzzy");
@@ -93,8 +92,7 @@ TEST_F(ProgramTest, DamagedOrMissingFilesNeverStopStartUpOrALookup) {
         p.events().OnLoad();
         ASSERT_TRUE(d.form.visible);
         d.searchEntry.SetText("fazer");
-        std::int16_t key = 13;
-        p.events().OnSearchEntryKeyPress(key);
+        p.events().OnSearchEntryKey(kEnterKey);
 
         EXPECT_FALSE(d.resultPane.PrintedText().empty()) << "the pane always says something";
         EXPECT_EQ(d.resultPane.PrintedText().find("faço"), std::string::npos);

@@ -25,41 +25,38 @@ std::string Call(std::string_view name, const Args&... args) {
     return out.str();
 }
 
+// The typed events' values by name, in their enums' order.
+inline constexpr const char* kBoxNames[] = {"TitleStrip", "ResultPane", "SearchButton",
+                                            "MenuButton", "HideButton"};
+inline constexpr const char* kCommandNames[] = {
+    "Instructions", "CreateShortcut", "Show", "HelpHtml", "HelpText", "CaptureToggle", "Quit"};
+inline constexpr const char* kReasonNames[] = {"User", "Session", "TaskManager"};
+
 // Handlers that write down every call with its arguments. What `during` holds
 // for a handler's name runs inside that handler, to act from there.
 class Recorder final : public ui::MainWindowEvents {
   public:
     std::vector<std::string> ran;
     std::map<std::string, std::function<void()>, std::less<>> during;
-    std::int16_t cancel = 0;  // OnCloseRequest's answer
+    bool entryTakes = false;  // OnSearchEntryKey's answer
 
     void OnLoad() override { Record(Call("OnLoad")); }
     void OnResize() override { Record(Call("OnResize")); }
-    void OnCloseRequest(std::int16_t& c, std::int16_t reason) override {
-        c = cancel;
-        Record(Call("OnCloseRequest", reason));
+    void OnCloseRequest(CloseReason reason) override {
+        Record(Call("OnCloseRequest", kReasonNames[static_cast<int>(reason)]));
     }
     void OnTerminate() override { Record(Call("OnTerminate")); }
-    void OnSearchEntryKeyPress(std::int16_t& keyAscii) override {
-        Record(Call("OnSearchEntryKeyPress", keyAscii));
-        keyAscii = 0;
+    bool OnSearchEntryKey(char32_t typed) override {
+        Record(Call("OnSearchEntryKey", static_cast<std::uint32_t>(typed)));
+        return entryTakes;
     }
-#define LUSAFLEX_MOUSE(handler)                                                                 \
-    void handler(std::int16_t button, std::int16_t shift, platform::Twips x, platform::Twips y) \
-        override {                                                                              \
-        Record(Call(#handler, button, shift, x, y));                                            \
+    void OnPointerOver(Box box) override {
+        Record(Call("OnPointerOver", kBoxNames[static_cast<int>(box)]));
     }
-    LUSAFLEX_MOUSE(OnTitleStripMouseDown)
-    LUSAFLEX_MOUSE(OnTitleStripMouseMove)
-    LUSAFLEX_MOUSE(OnResultPaneMouseMove)
-    LUSAFLEX_MOUSE(OnResultPaneMouseDown)
-    LUSAFLEX_MOUSE(OnSearchButtonMouseMove)
-    LUSAFLEX_MOUSE(OnMenuButtonMouseMove)
-    LUSAFLEX_MOUSE(OnHideButtonMouseMove)
-#undef LUSAFLEX_MOUSE
+    void OnTitleStripPressed() override { Record(Call("OnTitleStripPressed")); }
+    void OnResultPaneClicked(platform::Twips y) override { Record(Call("OnResultPaneClicked", y)); }
 #define LUSAFLEX_PLAIN(handler) \
     void handler() override { Record(Call(#handler)); }
-    LUSAFLEX_PLAIN(OnResultPaneClicked)
     LUSAFLEX_PLAIN(OnSearchClicked)
     LUSAFLEX_PLAIN(OnMenuButtonClicked)
     LUSAFLEX_PLAIN(OnHideClicked)
@@ -68,22 +65,15 @@ class Recorder final : public ui::MainWindowEvents {
     LUSAFLEX_PLAIN(OnCaptureTimer)
     LUSAFLEX_PLAIN(OnTrayIconActivated)
     LUSAFLEX_PLAIN(OnTrayIconMenu)
-    LUSAFLEX_PLAIN(OnCreateShortcutClicked)
     LUSAFLEX_PLAIN(OnNonCapturePress)
 #undef LUSAFLEX_PLAIN
     // Whether the source types into the application, as a number.
     void OnCaptureRequested(platform::WordSource& source) override {
         Record(Call("OnCaptureRequested", source.TypesIntoApplication() ? 1 : 0));
     }
-#define LUSAFLEX_INDEXED(handler) \
-    void handler(std::int16_t index) override { Record(Call(#handler, index)); }
-    LUSAFLEX_INDEXED(OnInstructionsClicked)
-    LUSAFLEX_INDEXED(OnShowClicked)
-    LUSAFLEX_INDEXED(OnHelpHtmlClicked)
-    LUSAFLEX_INDEXED(OnHelpTextClicked)
-    LUSAFLEX_INDEXED(OnCaptureToggle)
-    LUSAFLEX_INDEXED(OnQuitClicked)
-#undef LUSAFLEX_INDEXED
+    void OnMenuCommand(MenuCommand command) override {
+        Record(Call("OnMenuCommand", kCommandNames[static_cast<int>(command)]));
+    }
 
   private:
     void Record(std::string call) {

@@ -48,21 +48,21 @@ TEST(MainWindowWin32, WhatStartUpSetsOffRunsWhileItRuns) {
 
 TEST(MainWindowWin32, EachPictureBoxSpeaksUnderItsOwnName) {
     MainWindowUnderTest window;
-    const std::map<std::string, std::string> moveHandlerOf = {
-        {"titleStrip", "OnTitleStripMouseMove"},     {"resultPane", "OnResultPaneMouseMove"},
-        {"searchButton", "OnSearchButtonMouseMove"}, {"menuButton", "OnMenuButtonMouseMove"},
-        {"hideButton", "OnHideButtonMouseMove"},
+    const std::map<std::string, std::string> boxOf = {
+        {"titleStrip", "TitleStrip"},     {"resultPane", "ResultPane"},
+        {"searchButton", "SearchButton"}, {"menuButton", "MenuButton"},
+        {"hideButton", "HideButton"},
     };
     int boxes = 0;
     for (const auto& control : ui::MainWindowLayout().controls) {
         if (control.kind != platform::ControlKind::PictureBox) continue;
         SCOPED_TRACE(control.name);
-        ASSERT_TRUE(moveHandlerOf.count(control.name));
+        ASSERT_TRUE(boxOf.count(control.name));
         window.handlers.ran.clear();
         SendMessageW(window.form.Picture(control.name).hwnd(), WM_MOUSEMOVE, MK_LBUTTON,
                      MAKELPARAM(2, 3));
         EXPECT_EQ(window.handlers.ran,
-                  Ran{ui::testing::Call(moveHandlerOf.at(control.name), 1, 0, 30, 45)});
+                  Ran{ui::testing::Call("OnPointerOver", boxOf.at(control.name))});
         ++boxes;
     }
     EXPECT_EQ(boxes, 5);
@@ -76,8 +76,8 @@ TEST(MainWindowWin32, CloseMessagesAskWithTheirReasonThenHideTerminateAndEnd) {
         Ran ran;  // none: the window stays
     };
     const Row rows[] = {
-        {"close command", WM_CLOSE, 0, {"OnCloseRequest(0)", "OnTerminate"}},
-        {"session ending", WM_ENDSESSION, TRUE, {"OnCloseRequest(2)", "OnTerminate"}},
+        {"close command", WM_CLOSE, 0, {"OnCloseRequest(User)", "OnTerminate"}},
+        {"session ending", WM_ENDSESSION, TRUE, {"OnCloseRequest(Session)", "OnTerminate"}},
         {"session going on after all", WM_ENDSESSION, FALSE, {}},
     };
     for (const Row& row : rows) {
@@ -91,16 +91,6 @@ TEST(MainWindowWin32, CloseMessagesAskWithTheirReasonThenHideTerminateAndEnd) {
         EXPECT_EQ(IsWindowVisible(window.form.hwnd()) != FALSE, !ends);
         EXPECT_EQ(window.form.Visible(), !ends);
     }
-}
-
-TEST(MainWindowWin32, ACancelledCloseKeepsTheWindowShown) {
-    MainWindowUnderTest window;
-    window.form.Show();
-    window.handlers.cancel = 1;
-    SendMessageW(window.form.hwnd(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(window.handlers.ran, Ran{"OnCloseRequest(0)"});
-    EXPECT_TRUE(IsWindowVisible(window.form.hwnd()));
-    EXPECT_EQ(window.leaves, 0);
 }
 
 // What a DPI change must scale: the window, each child's place in it, the
