@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "capture/terminal_windows.h"
-#include "capture/window_restore.h"
 #include "platform/failure.h"
 
 namespace lusaflex::capture {
@@ -27,8 +26,12 @@ std::string FirstWord(std::string_view text) {
 
 WordCapture::WordCapture(const platform::MainWindowControls& controls,
                          const platform::Services& services, CaptureState& state,
-                         std::function<void()> lookUpVerb)
-    : controls_(controls), services_(services), state_(state), lookUpVerb_(std::move(lookUpVerb)) {}
+                         std::function<void()> lookUpVerb, std::function<void()> restoreWindow)
+    : controls_(controls),
+      services_(services),
+      state_(state),
+      lookUpVerb_(std::move(lookUpVerb)),
+      restoreWindow_(std::move(restoreWindow)) {}
 
 void WordCapture::OnNonCapturePress() { captureBusy = false; }
 
@@ -55,7 +58,7 @@ void WordCapture::RunCapture(platform::WordSource& source) {
     }
 
     source.BeginFetch();
-    RestoreMainWindow(controls_, services_.windowManager);
+    restoreWindow_();
     captureBusy = false;
     state_.capturePending = true;
     pendingSource_ = &source;
@@ -78,7 +81,7 @@ void WordCapture::OnCaptureTimer() {
     Attempt(lookUpVerb_);
 }
 
-void WordCapture::OnCaptureToggle(std::int16_t) {
+void WordCapture::OnCaptureToggle() {
     controls_.form.Hide();
     const std::int16_t answer =
         services_.dialogs.MsgBox(kHookPrompt, platform::vbYesNo, kHookPromptTitle);

@@ -40,9 +40,11 @@ std::string FirstWord(std::string_view text);
 
 class WordCapture {
   public:
-    // lookUpVerb: the lookup of searchEntry's word into the result pane.
+    // lookUpVerb: the lookup of searchEntry's word into the result pane;
+    // restoreWindow: the main window brought back, as a capture leaves it.
     WordCapture(const platform::MainWindowControls& controls, const platform::Services& services,
-                CaptureState& state, std::function<void()> lookUpVerb);
+                CaptureState& state, std::function<void()> lookUpVerb,
+                std::function<void()> restoreWindow);
 
     // The trigger asks for the word source's word. The source outlives the program's handlers.
     void OnCaptureRequested(platform::WordSource& source);
@@ -51,7 +53,7 @@ class WordCapture {
     // Every 200 ms: takes a captured word from its source once it is there.
     void OnCaptureTimer();
     // The "Teclas de Atalho" prompt: Yes starts the trigger afresh, No stops it.
-    void OnCaptureToggle(std::int16_t index);
+    void OnCaptureToggle();
 
     // While a capture runs; stays set after a failed one.
     bool captureBusy = false;
@@ -65,6 +67,7 @@ class WordCapture {
     platform::Services services_;
     CaptureState& state_;
     std::function<void()> lookUpVerb_;
+    std::function<void()> restoreWindow_;
     // The source of the capture that waits for its word.
     platform::WordSource* pendingSource_ = nullptr;
     // How to bind a shortcut is said once a run.

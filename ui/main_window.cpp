@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "capture/tray.h"
 #include "platform/failure.h"
 #include "ui/captions.h"
 #include "ui/pane_shade.h"
 #include "ui/result_pane.h"
+#include "ui/window_restore.h"
 
 namespace lusaflex::ui {
 namespace {
@@ -65,7 +65,8 @@ MainWindow::MainWindow(const platform::MainWindowControls& controls,
       state_(state),
       dictionary_(dictionary),
       lookUpVerb_(std::move(lookUpVerb)),
-      capture_(controls, services, state.capture, lookUpVerb_) {}
+      capture_(controls, services, state.capture, lookUpVerb_,
+               [this] { RestoreMainWindow(c_, s_.windowManager); }) {}
 
 void MainWindow::OnLoad() {
     Skip([&] { s_.app.ChangeDirectory(Utf8(options_.programDir)); });
@@ -303,11 +304,18 @@ void MainWindow::OnCaptureRequested(platform::WordSource& source) {
 void MainWindow::OnNonCapturePress() { capture_.OnNonCapturePress(); }
 
 void MainWindow::OnTrayIconActivated() {
-    Abandoning([&] { capture::OnTrayIconActivated(c_, s_.windowManager); });
+    // The entry is emptied before the pane goes to its top, unlike "Show".
+    Abandoning([&] {
+        s_.windowManager.KeepOnTop(c_.form);
+        c_.form.SetWindowState(platform::kNormal);
+        c_.form.Show();
+        c_.searchEntry.SetText("");
+        c_.scrollBar.SetValue(1);
+    });
 }
 
 void MainWindow::OnTrayIconMenu() {
-    Abandoning([&] { capture::OnTrayIconMenu(c_); });
+    Abandoning([&] { c_.form.PopupMenu(platform::Menu::popup); });
 }
 
 void MainWindow::OnMenuCommand(MenuCommand command) {
@@ -320,9 +328,12 @@ void MainWindow::OnMenuCommand(MenuCommand command) {
         case MenuCommand::CreateShortcut:
             return CreateShortcut();
         case MenuCommand::Show:
-            return Abandoning([&] { capture::OnShowClicked(c_, s_.windowManager); });
+            return Abandoning([&] {
+                RestoreMainWindow(c_, s_.windowManager);
+                c_.searchEntry.SetText("");
+            });
         case MenuCommand::CaptureToggle:
-            return Abandoning([&] { capture_.OnCaptureToggle(0); });
+            return Abandoning([&] { capture_.OnCaptureToggle(); });
         case MenuCommand::Quit:
             return Quit();
     }

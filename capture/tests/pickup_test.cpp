@@ -77,10 +77,13 @@ TEST(PickUp, EachTickTakesTheTextOnlyWhenACaptureWaitsAndTextIsThere) {
         CaptureState s;
         int lookups = 0;
         std::string lookedUp;
-        WordCapture w(d.controls(), d.services(), s, [&] {
-            ++lookups;
-            lookedUp = d.searchEntry.Text();
-        });
+        WordCapture w(
+            d.controls(), d.services(), s,
+            [&] {
+                ++lookups;
+                lookedUp = d.searchEntry.Text();
+            },
+            [] {});
         c.arrange(d, s, w);
 
         w.OnCaptureTimer();
@@ -97,7 +100,8 @@ TEST(PickUp, EachTickTakesTheTextOnlyWhenACaptureWaitsAndTextIsThere) {
 TEST(PickUp, IdleTicksDoNotTouchTheClipboard) {
     platform::fake::FakeDesktop d;
     CaptureState s;
-    WordCapture w(d.controls(), d.services(), s, [] {});
+    WordCapture w(
+        d.controls(), d.services(), s, [] {}, [] {});
     d.wordSource.text = "fazer";
     for (int i = 0; i < 5; ++i) w.OnCaptureTimer();
     EXPECT_EQ(d.log.calls(), std::vector<std::string>{});

@@ -13,8 +13,7 @@ namespace {
 using namespace std::string_literals;
 using Calls = std::vector<std::string>;
 
-const Calls kRestore = {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0",
-                        "MainWindow.Show", "scrollBar.Value=1"};
+const Calls kRestore = {"restoreWindow"};
 
 Calls Then(Calls first, const Calls& rest) {
     first.insert(first.end(), rest.begin(), rest.end());
@@ -44,7 +43,6 @@ TEST_F(CaptureTest, ARequestFetchesTheWordAndBringsTheWindowBack) {
         capture.OnCaptureRequested(source);
 
         EXPECT_EQ(calls(), row.expected);
-        EXPECT_TRUE(desktop.form.visible);
         EXPECT_EQ(desktop.searchEntry.Text(), "antes") << "the entry waits for the pick-up";
         EXPECT_FALSE(capture.captureBusy);
         EXPECT_TRUE(state.capturePending);
@@ -108,27 +106,28 @@ TEST_F(CaptureTest, ATerminalGetsNothingTypedButItsSelectionCanBeRead) {
 TEST_F(CaptureTest, AFailingCaptureStopsTheTriggerAndBeeps) {
     struct Row {
         const char* what;
-        void (*breakIt)(platform::fake::FakeDesktop&);
+        void (*breakIt)(platform::fake::FakeDesktop&, bool& restoreFails);
         const char* failingCall;
     };
     const Row rows[] = {
-        {"fetching", [](auto& d) { d.wordSource.FailOn("BeginFetch"); }, "wordSource.BeginFetch"},
+        {"fetching", [](auto& d, bool&) { d.wordSource.FailOn("BeginFetch"); },
+         "wordSource.BeginFetch"},
         {"asking for the window under the pointer",
-         [](auto& d) { d.windowManager.FailOn("WindowClassUnderPointer"); },
+         [](auto& d, bool&) { d.windowManager.FailOn("WindowClassUnderPointer"); },
          "WindowManager.WindowClassUnderPointer"},
-        {"KeepOnTop", [](auto& d) { d.windowManager.FailOn("KeepOnTop"); },
-         "WindowManager.KeepOnTop(4660)"},
-        {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "MainWindow.Show"},
+        {"bringing the window back", [](auto&, bool& fails) { fails = true; }, "restoreWindow"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         platform::fake::FakeDesktop d;
         d.captureTrigger.running = true;
         CaptureState s;
-        WordCapture w(d.controls(), d.services(), s, [] {});
+        bool restoreFails = false;
+        WordCapture w(
+            d.controls(), d.services(), s, [] {}, RestoreLogged(d.log, &restoreFails));
         w.OnCaptureRequested(d.wordSource);  // an earlier capture still waits
         d.log.Clear();
-        row.breakIt(d);
+        row.breakIt(d, restoreFails);
 
         w.OnCaptureRequested(d.wordSource);
 

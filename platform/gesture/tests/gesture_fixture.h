@@ -13,6 +13,7 @@
 #include "platform/fake/fake_desktop.h"
 #include "platform/gesture/gesture_trigger.h"
 #include "platform/gesture/select_and_copy.h"
+#include "ui/window_restore.h"
 
 namespace lusaflex::platform::gesture::testing {
 
@@ -26,7 +27,8 @@ class GestureCapture {
           trigger(d.inputHook, selectAndCopy,
                   {.captureRequested = [this](WordSource& w) { capture.OnCaptureRequested(w); },
                    .nonCapturePress = [this] { capture.OnNonCapturePress(); }}),
-          capture(Controls(d), d.services(), s, std::move(lookUpVerb)) {}
+          capture(Controls(d), d.services(), s, std::move(lookUpVerb),
+                  [this, &d] { ui::RestoreMainWindow(Controls(d), d.windowManager); }) {}
 
     // A press as the hook reports it.
     void Press(const InputPress& press) { trigger.OnPress(press); }

@@ -14,6 +14,7 @@
 #include "platform/gesture/select_and_copy.h"
 #include "platform/win32/synthetic_input_win32.h"
 #include "platform/win32/window_manager_win32.h"
+#include "ui/window_restore.h"
 
 namespace lusaflex::platform::win32 {
 namespace {
@@ -138,7 +139,9 @@ class Win32CaptureTest : public ::testing::Test {
     SyntheticInputWin32 input{user32, playback};
     WindowManagerWin32 windowManager{user32, playback};
     capture::CaptureState state;
-    capture::WordCapture capture{desktop.controls(), Services(), state, [] {}};
+    capture::WordCapture capture{
+        desktop.controls(), Services(), state, [] {},
+        [this] { ui::RestoreMainWindow(desktop.controls(), windowManager); }};
     platform::gesture::SelectAndCopy selectAndCopy{input, desktop.clipboard};
     platform::gesture::GestureTrigger gesture{
         desktop.inputHook,

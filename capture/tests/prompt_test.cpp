@@ -1,9 +1,8 @@
-// The capture on/off prompt, the tray icon's events and "Show".
+// The capture on/off prompt.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "capture/tray.h"
 #include "capture_fixture.h"
 #include "platform/dialogs.h"
 
@@ -28,7 +27,7 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSwitchesTheTrigger) {
         desktop.dialogs.answers = {row.answer};
         ClearLog();
 
-        capture.OnCaptureToggle(3);
+        capture.OnCaptureToggle();
 
         Calls expected = {"MainWindow.Hide", "Dialogs.MsgBox"};
         expected.insert(expected.end(), row.hookCalls.begin(), row.hookCalls.end());
@@ -47,8 +46,8 @@ TEST_F(CaptureTest, PromptHidesTheWindowAndItsAnswerSwitchesTheTrigger) {
 
 TEST_F(CaptureTest, YesWhileTheTriggerRunsRestartsIt) {
     desktop.dialogs.answers = {platform::vbYes, platform::vbYes};
-    capture.OnCaptureToggle(3);
-    capture.OnCaptureToggle(3);
+    capture.OnCaptureToggle();
+    capture.OnCaptureToggle();
     EXPECT_EQ(desktop.log.Matching("captureTrigger."),
               (Calls{"captureTrigger.Stop", "captureTrigger.Start", "captureTrigger.Stop",
                      "captureTrigger.Start"}));
@@ -97,12 +96,12 @@ TEST(CaptureToggle, ATriggerWithoutABindingOffersTheDesktopsOnceOrSaysHowToMakeO
         SCOPED_TRACE(row.what);
         platform::fake::FakeDesktop desktop;
         CaptureState state;
-        WordCapture capture(desktop.controls(), desktop.services(), state, [] {});
+        WordCapture capture(desktop.controls(), desktop.services(), state, [] {}, [] {});
         desktop.captureTrigger.startResult = row.start;
         desktop.captureTrigger.addBindingResult = row.added;
         desktop.dialogs.answers.assign(row.answers.begin(), row.answers.end());
 
-        capture.OnCaptureToggle(3);
+        capture.OnCaptureToggle();
 
         Calls expected = {"MainWindow.Hide", "Dialogs.MsgBox", "captureTrigger.Stop",
                           "captureTrigger.Start"};
@@ -122,38 +121,8 @@ TEST(CaptureToggle, ATriggerWithoutABindingOffersTheDesktopsOnceOrSaysHowToMakeO
         // Switched on again in the same run: the way to bind one is not said again.
         desktop.captureTrigger.startResult = TriggerStart::NeedsBinding;
         desktop.dialogs.answers = {platform::vbYes};
-        capture.OnCaptureToggle(3);
+        capture.OnCaptureToggle();
         EXPECT_EQ(HelpBoxes(desktop.dialogs), 1);
-    }
-}
-
-TEST_F(CaptureTest, TrayRestoresDifferInWhereTheEntryIsEmptied) {
-    struct Row {
-        const char* what;
-        void (*act)(platform::fake::FakeDesktop&);
-        Calls expected;
-    };
-    const Row rows[] = {
-        {"tray activation",
-         [](auto& d) { OnTrayIconActivated(d.controls(), d.windowManager); },
-         {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
-          "searchEntry.Text=", "scrollBar.Value=1"}},
-        {"Show",
-         [](auto& d) { OnShowClicked(d.controls(), d.windowManager); },
-         {"WindowManager.KeepOnTop(4660)", "MainWindow.WindowState=0", "MainWindow.Show",
-          "scrollBar.Value=1", "searchEntry.Text="}},
-        {"tray menu",
-         [](auto& d) { OnTrayIconMenu(d.controls()); },
-         {"MainWindow.PopupMenu(popup)"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        platform::fake::FakeDesktop d;
-        d.form.windowState = platform::kMinimized;
-        d.searchEntry.SetText("velho");
-        d.log.Clear();
-        row.act(d);
-        EXPECT_EQ(d.log.calls(), row.expected);
     }
 }
 

@@ -1,6 +1,6 @@
-#include "capture/window_restore.h"
+#include "ui/window_restore.h"
 
-namespace lusaflex::capture {
+namespace lusaflex::ui {
 
 void RestoreMainWindow(const platform::MainWindowControls& controls,
                        platform::WindowManager& windowManager) {
@@ -10,4 +10,4 @@ void RestoreMainWindow(const platform::MainWindowControls& controls,
     controls.scrollBar.SetValue(1);
 }
 
-}  // namespace lusaflex::capture
+}  // namespace lusaflex::ui

@@ -1,11 +1,12 @@
 #pragma once
-// Bringing the main window back: topmost, normal, shown, pane at its top.
+// Bringing the main window back: after a capture, from the tray icon, and by
+// the tray menu's "Show".
 #include "platform/platform.h"
 
-namespace lusaflex::capture {
+namespace lusaflex::ui {
 
 // Kept on top, normal state, Show, then scrollBar to 1. searchEntry is left alone.
 void RestoreMainWindow(const platform::MainWindowControls& controls,
                        platform::WindowManager& windowManager);
 
-}  // namespace lusaflex::capture
+}  // namespace lusaflex::ui
