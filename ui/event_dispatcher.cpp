@@ -1,6 +1,5 @@
 #include "ui/event_dispatcher.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -11,37 +10,6 @@ namespace lusaflex::ui {
 namespace {
 
 using platform::Twips;
-
-// The back ends' names of the picture boxes and the menu items, until they
-// send the typed events themselves.
-struct NamedBox {
-    std::string_view control;
-    Box box;
-};
-constexpr NamedBox kBoxes[] = {
-    {"titleStrip", Box::TitleStrip},     {"resultPane", Box::ResultPane},
-    {"searchButton", Box::SearchButton}, {"menuButton", Box::MenuButton},
-    {"hideButton", Box::HideButton},
-};
-
-struct NamedCommand {
-    std::string_view item;
-    MenuCommand command;
-};
-constexpr NamedCommand kCommands[] = {
-    {"instructions", MenuCommand::Instructions},
-    {"createShortcut", MenuCommand::CreateShortcut},
-    {"show", MenuCommand::Show},
-    {"helpHtml", MenuCommand::HelpHtml},
-    {"helpText", MenuCommand::HelpText},
-    {"captureKeys", MenuCommand::CaptureToggle},
-    {"quit", MenuCommand::Quit},
-};
-
-std::optional<Box> BoxNamed(std::string_view control) {
-    const auto* found = std::ranges::find(kBoxes, control, &NamedBox::control);
-    return found == std::end(kBoxes) ? std::nullopt : std::optional(found->box);
-}
 
 }  // namespace
 
@@ -145,12 +113,12 @@ void EventDispatcher::MenuCommandChosen(MenuCommand command) {
 
 void EventDispatcher::MouseMove(std::string_view control, std::int16_t, std::int16_t, Twips,
                                 Twips) {
-    if (const auto box = BoxNamed(control)) PointerMoved(*box);
+    if (const auto box = BoxOfControl(control)) PointerMoved(*box);
 }
 
 void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, std::int16_t, Twips,
                                 Twips y) {
-    if (const auto box = BoxNamed(control)) {
+    if (const auto box = BoxOfControl(control)) {
         Pressed(*box,
                 button == 1   ? MouseButton::Left
                 : button == 2 ? MouseButton::Right
@@ -160,7 +128,7 @@ void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, s
 }
 
 void EventDispatcher::Click(std::string_view control) {
-    if (const auto box = BoxNamed(control)) Clicked(*box);
+    if (const auto box = BoxOfControl(control)) Clicked(*box);
 }
 
 void EventDispatcher::KeyPress(std::int16_t& keyAscii) {
@@ -184,8 +152,7 @@ void EventDispatcher::Tick() {
 }
 
 void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t>) {
-    const auto* found = std::ranges::find(kCommands, item, &NamedCommand::item);
-    if (found != std::end(kCommands)) MenuCommandChosen(found->command);
+    if (const auto command = CommandOfItem(item)) MenuCommandChosen(*command);
 }
 
 void EventDispatcher::CaptureRequested(platform::WordSource& source) {

@@ -3,6 +3,8 @@
 // they reach. A back end turns native events into these through the
 // EventDispatcher, on its one UI thread, once per event and in order.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/units.h"
 #include "platform/word_source.h"
@@ -31,6 +33,28 @@ enum class CloseReason : std::uint8_t { User, Session, TaskManager };
 
 // The key Enter, as a typed key.
 inline constexpr char32_t kEnterKey = U'\r';
+
+// The boxes and commands of MainWindowLayout's controls and menu items, by
+// their names there: a back end looks each up once, as it builds the window.
+inline std::optional<Box> BoxOfControl(std::string_view name) {
+    if (name == "titleStrip") return Box::TitleStrip;
+    if (name == "resultPane") return Box::ResultPane;
+    if (name == "searchButton") return Box::SearchButton;
+    if (name == "menuButton") return Box::MenuButton;
+    if (name == "hideButton") return Box::HideButton;
+    return std::nullopt;
+}
+
+inline std::optional<MenuCommand> CommandOfItem(std::string_view name) {
+    if (name == "instructions") return MenuCommand::Instructions;
+    if (name == "createShortcut") return MenuCommand::CreateShortcut;
+    if (name == "show") return MenuCommand::Show;
+    if (name == "helpHtml") return MenuCommand::HelpHtml;
+    if (name == "helpText") return MenuCommand::HelpText;
+    if (name == "captureKeys") return MenuCommand::CaptureToggle;
+    if (name == "quit") return MenuCommand::Quit;
+    return std::nullopt;
+}
 
 class MainWindowEvents {
   public:

@@ -6,6 +6,7 @@
 
 #include "platform/failure.h"
 #include "platform/win32/layout_font.h"
+#include "platform/win32/native_events.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::platform::win32 {
@@ -131,16 +132,17 @@ void MainWindowWin32::AddToolTips(const std::vector<HWND>& controls) {
 void MainWindowWin32::WireEvents() {
     for (const auto& control : layout_.controls) {
         if (control.kind != platform::ControlKind::PictureBox) continue;
-        PictureBoxWin32& box = Picture(control.name);
-        box.onMouseMove = [this, name = control.name](const MouseArgs& a) {
-            dispatcher_.MouseMove(name, a.button, a.shift, a.x, a.y);
+        const std::optional<ui::Box> named = ui::BoxOfControl(control.name);
+        if (!named) continue;
+        const ui::Box box = *named;
+        PictureBoxWin32& picture = Picture(control.name);
+        picture.onMouseMove = [this, box] { dispatcher_.PointerMoved(box); };
+        picture.onMouseDown = [this, box](ui::MouseButton button, platform::Twips y) {
+            dispatcher_.Pressed(box, button, y);
         };
-        box.onMouseDown = [this, name = control.name](const MouseArgs& a) {
-            dispatcher_.MouseDown(name, a.button, a.shift, a.x, a.y);
-        };
-        box.onClick = [this, name = control.name] { dispatcher_.Click(name); };
+        picture.onClick = [this, box] { dispatcher_.Clicked(box); };
     }
-    searchEntry_->onKeyPress = [this](std::int16_t& keyAscii) { dispatcher_.KeyPress(keyAscii); };
+    searchEntry_->onKeyTyped = [this](char32_t typed) { return dispatcher_.KeyTyped(typed); };
     scrollBar_->onChange = [this](bool byProgram) {
         dispatcher_.ScrollChange(byProgram ? Origin::Program : Origin::Outside);
     };
@@ -264,7 +266,7 @@ void MainWindowWin32::PopupMenu(platform::Menu menu) {
     DestroyMenu(popup);
     if (chosen == 0 || chosen > found->items.size()) return;
     const platform::MenuItemLayout& item = found->items[chosen - 1];
-    dispatcher_.MenuItem(item.name, item.index);
+    if (const auto command = ui::CommandOfItem(item.name)) dispatcher_.MenuCommandChosen(*command);
 }
 
 platform::WindowHandle MainWindowWin32::NativeHandle() const {
@@ -361,13 +363,11 @@ LRESULT MainWindowWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             }
             break;
         case WM_CLOSE:
-            Close(ui::CloseReason::User);
+        case WM_ENDSESSION:
+            if (const auto reason = CloseReasonOf(msg, wParam)) Close(*reason);
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
-        case WM_ENDSESSION:
-            if (wParam) Close(ui::CloseReason::Session);
-            return 0;
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/native_events.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::platform::win32 {
@@ -13,23 +14,7 @@ platform::Colour OrDefault(const std::optional<platform::Colour>& colour, int sy
     return colour ? *colour : static_cast<platform::Colour>(GetSysColor(sysColour));
 }
 
-std::int16_t HeldButtons(WPARAM keys) {
-    std::int16_t button = 0;
-    if (keys & MK_LBUTTON) button |= 1;
-    if (keys & MK_RBUTTON) button |= 2;
-    if (keys & MK_MBUTTON) button |= 4;
-    return button;
-}
-
 }  // namespace
-
-std::int16_t ShiftState() {
-    std::int16_t shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
-    if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
-    if (GetKeyState(VK_MENU) < 0) shift |= 4;
-    return shift;
-}
 
 PictureBoxWin32::PictureBoxWin32(HWND parent, const platform::ControlLayout& layout,
                                  const PixelScale& scale, HFONT font)
@@ -88,16 +73,6 @@ void PictureBoxWin32::SetTop(platform::Twips top) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-MouseArgs PictureBoxWin32::Args(WPARAM wParam, LPARAM lParam, std::int16_t button) const {
-    MouseArgs args;
-    args.button = button;
-    args.shift = ShiftState();
-    args.x = scale_.TwipsX(GET_X_LPARAM(lParam));
-    args.y = scale_.TwipsY(GET_Y_LPARAM(lParam));
-    (void)wParam;
-    return args;
-}
-
 LRESULT PictureBoxWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_PAINT: {
@@ -110,18 +85,17 @@ LRESULT PictureBoxWin32::OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         case WM_ERASEBKGND:
             return 1;  // the bitmap covers every pixel
         case WM_MOUSEMOVE:
-            if (onMouseMove) onMouseMove(Args(wParam, lParam, HeldButtons(wParam)));
+            if (onMouseMove) onMouseMove();
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN: {
-            const std::int16_t button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+        case WM_MBUTTONDOWN:
             // The press captures the pointer, as it does for any control; a
             // handler may release it (the drag bar does).
             SetCapture(hwnd);
-            if (onMouseDown) onMouseDown(Args(wParam, lParam, button));
+            if (onMouseDown)
+                onMouseDown(*ButtonPressedBy(msg), scale_.TwipsY(GET_Y_LPARAM(lParam)));
             return 0;
-        }
         case WM_LBUTTONUP: {
             const bool captured = GetCapture() == hwnd;
             if (captured) ReleaseCapture();

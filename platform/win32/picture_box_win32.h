@@ -1,24 +1,17 @@
 #pragma once
 // A picture box: a child window over a backing bitmap that keeps what the
-// program drew. Reports pointer moves, presses and clicks (press and release
-// of the left button inside the box) in twips from its top-left corner.
-#include <cstdint>
+// program drew. Reports pointer moves, presses (the button, the height in
+// twips from its top) and clicks (press and release of the left button
+// inside the box).
 #include <functional>
 
 #include "platform/layout.h"
 #include "platform/picture_box.h"
 #include "platform/win32/canvas.h"
 #include "platform/win32/window_class.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::win32 {
-
-// Button and Shift arguments of the mouse events, as the forms runtime gives them.
-struct MouseArgs {
-    std::int16_t button = 0;  // 1 left, 2 right, 4 middle
-    std::int16_t shift = 0;   // 1 SHIFT, 2 CTRL, 4 ALT
-    platform::Twips x = 0;
-    platform::Twips y = 0;
-};
 
 class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget {
   public:
@@ -26,8 +19,8 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
                     HFONT font);
     ~PictureBoxWin32() override;
 
-    std::function<void(const MouseArgs&)> onMouseMove;
-    std::function<void(const MouseArgs&)> onMouseDown;
+    std::function<void()> onMouseMove;
+    std::function<void(ui::MouseButton, platform::Twips y)> onMouseDown;
     std::function<void()> onClick;
 
     HWND hwnd() const { return hwnd_; }
@@ -58,7 +51,6 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
 
   private:
     LRESULT OnMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    MouseArgs Args(WPARAM wParam, LPARAM lParam, std::int16_t button) const;
 
     const PixelScale& scale_;
     Canvas canvas_;
@@ -66,8 +58,5 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
     platform::Twips left_, top_, width_, height_;
     HWND hwnd_ = nullptr;
 };
-
-// The shift argument for the keys held now.
-std::int16_t ShiftState();
 
 }  // namespace lusaflex::platform::win32

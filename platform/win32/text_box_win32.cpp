@@ -1,6 +1,7 @@
 #include "platform/win32/text_box_win32.h"
 
 #include "platform/failure.h"
+#include "platform/win32/native_events.h"
 #include "platform/win32/utf16.h"
 
 namespace lusaflex::platform::win32 {
@@ -51,12 +52,7 @@ LRESULT TextBoxWin32::Colours(HDC dc) const {
 LRESULT CALLBACK TextBoxWin32::Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = static_cast<TextBoxWin32*>(GetPropW(hwnd, kProp));
     if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
-    if (msg == WM_CHAR && self->onKeyPress) {
-        auto keyAscii = static_cast<std::int16_t>(wParam);
-        self->onKeyPress(keyAscii);
-        if (keyAscii == 0) return 0;
-        wParam = static_cast<WPARAM>(static_cast<std::uint16_t>(keyAscii));
-    }
+    if (msg == WM_CHAR && self->onKeyTyped && !self->onKeyTyped(KeyTypedBy(wParam))) return 0;
     return CallWindowProcW(self->editProc_, hwnd, msg, wParam, lParam);
 }
 

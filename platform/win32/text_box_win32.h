@@ -1,6 +1,6 @@
 #pragma once
 // The search entry: a single-line edit control whose typed characters are
-// offered to a key-press handler first, which may change or swallow them.
+// offered to a handler first, which says whether the entry takes each.
 #include "platform/win32/win32_api.h"
 
 #include <cstdint>
@@ -20,8 +20,8 @@ class TextBoxWin32 final : public platform::TextBox {
     TextBoxWin32(const TextBoxWin32&) = delete;
     TextBoxWin32& operator=(const TextBoxWin32&) = delete;
 
-    // keyAscii in/out; 0 swallows the character.
-    std::function<void(std::int16_t&)> onKeyPress;
+    // Returns whether the entry takes the typed key.
+    std::function<bool(char32_t typed)> onKeyTyped;
 
     HWND hwnd() const { return hwnd_; }
     // After the scale changed: placed and sized again, in font (borrowed).

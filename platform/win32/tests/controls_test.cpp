@@ -8,6 +8,7 @@
 #include "platform/win32/text_box_win32.h"
 #include "platform/win32/utf16.h"
 #include "test_window.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::win32 {
 namespace {
@@ -85,20 +86,19 @@ class TextBoxTest : public ::testing::Test {
     TestWindow window;
     PixelScale scale{96, 96};
     TextBoxWin32 box{window.hwnd(), Layout(platform::ControlKind::TextBox), scale, nullptr};
-    std::vector<std::int16_t> offered;
+    std::vector<char32_t> offered;
 
     void Type(wchar_t ch) { SendMessageW(box.hwnd(), WM_CHAR, ch, 1); }
 };
 
-TEST_F(TextBoxTest, EveryCharacterIsOfferedToTheHandlerWhichMaySwallowOrChangeIt) {
-    box.onKeyPress = [this](std::int16_t& key) {
+TEST_F(TextBoxTest, EveryCharacterIsOfferedToTheHandlerWhichMaySwallowIt) {
+    box.onKeyTyped = [this](char32_t key) {
         offered.push_back(key);
-        if (key == 13) key = 0;
-        if (key == 'x') key = 'y';
+        return key != ui::kEnterKey;
     };
     for (wchar_t ch : {L'f', L'x', L'\r', L'\x00E7'}) Type(ch);
-    EXPECT_EQ(offered, (std::vector<std::int16_t>{'f', 'x', 13, 0xE7}));
-    EXPECT_EQ(box.Text(), "fy\xC3\xA7") << "Enter swallowed, x changed, ç kept";
+    EXPECT_EQ(offered, (std::vector<char32_t>{U'f', U'x', ui::kEnterKey, U'ç'}));
+    EXPECT_EQ(box.Text(), "fx\xC3\xA7") << "Enter swallowed, ç kept";
 }
 
 TEST_F(TextBoxTest, TextRoundTripsAccentsAndFocusFailsWhileHidden) {
