@@ -183,7 +183,7 @@ void AppendRecord(std::string& file, std::string_view utf8Key, std::int64_t posi
 class AtomicFile {
   public:
     explicit AtomicFile(std::filesystem::path path)
-        : path_(std::move(path)), temporary_(path_.string() + ".tmp") {
+        : path_(std::move(path)), temporary_(std::filesystem::path(path_) += ".tmp") {
         out_.open(temporary_, std::ios::binary | std::ios::trunc);
         if (!out_) Fail();
     }
@@ -218,7 +218,7 @@ class AtomicFile {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
         committed_ = true;  // nothing left to remove
-        throw std::runtime_error(path_.string() + ": não foi possível gravar");
+        throw std::runtime_error(Utf8(path_) + ": não foi possível gravar");
     }
 
     std::filesystem::path path_;
@@ -294,13 +294,13 @@ WriteReport WriteDictionary(const std::vector<PlainEntry>& entries, const std::s
         return std::tie(keyA, a.entry, a.claim) < std::tie(keyB, b.entry, b.claim);
     });
 
-    const std::filesystem::path folder(dir);
+    const std::filesystem::path folder = PathFromUtf8(dir);
     // No third file of an earlier build may outlive this one, even when a
     // later step fails: it would name lines of another lsfbase.
     const std::filesystem::path othersPath = folder / kOthersFileName;
     std::error_code error;
     std::filesystem::remove(othersPath, error);
-    if (error) throw std::runtime_error(othersPath.string() + ": não foi possível remover");
+    if (error) throw std::runtime_error(Utf8(othersPath) + ": não foi possível remover");
     AtomicFile(folder / kDataFileName).Commit(data);
     data = std::string();
 

@@ -17,13 +17,4 @@ ProgramOptions MakeProgramOptions(std::filesystem::path programDir, Desktop desk
     return options;
 }
 
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
-std::filesystem::path PathFromUtf8(std::string_view text) {
-    return std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size());
-}
-
 }  // namespace lusaflex::ui

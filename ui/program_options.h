@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file_names.h"
 #include "ui/main_window_layout.h"
 
 namespace lusaflex::ui {
@@ -33,9 +34,8 @@ struct ProgramOptions {
 ProgramOptions MakeProgramOptions(std::filesystem::path programDir, Desktop desktop,
                                   std::span<const std::string> arguments);
 
-// A path as UTF-8 text, the form the engine and the platform interfaces take
-// file names in, and back.
-std::string Utf8(const std::filesystem::path& path);
-std::filesystem::path PathFromUtf8(std::string_view text);
+// File names go to the engine and the platform interfaces as UTF-8.
+using engine::PathFromUtf8;
+using engine::Utf8;
 
 }  // namespace lusaflex::ui

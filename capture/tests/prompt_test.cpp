@@ -96,7 +96,8 @@ TEST(CaptureToggle, ATriggerWithoutABindingOffersTheDesktopsOnceOrSaysHowToMakeO
         SCOPED_TRACE(row.what);
         platform::fake::FakeDesktop desktop;
         CaptureState state;
-        WordCapture capture(desktop.controls(), desktop.services(), state, [] {}, [] {});
+        WordCapture capture(
+            desktop.controls(), desktop.services(), state, [] {}, [] {});
         desktop.captureTrigger.startResult = row.start;
         desktop.captureTrigger.addBindingResult = row.added;
         desktop.dialogs.answers.assign(row.answers.begin(), row.answers.end());
