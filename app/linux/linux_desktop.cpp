@@ -66,12 +66,15 @@ int LinuxDesktop::Run(const SessionParts& parts) {
         dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);
     });
 
+    // The command is the user's own request, one lookup each time it is run:
+    // it reads the selection whether or not the capture is switched on, which
+    // governs only the triggers that listen (the gesture, the portal shortcut).
     const auto lookUpSelection = [this, &parts] { dispatcher.CaptureRequested(parts.selection); };
     if (!application.PrevInstance()) {
         secondStart.Listen([this, &parts, lookUpSelection](qt::SecondStartRequest request) {
             switch (request) {
                 case qt::SecondStartRequest::LookUpSelection:
-                    parts.command ? parts.command() : lookUpSelection();
+                    lookUpSelection();
                     break;
                 case qt::SecondStartRequest::Menu:
                     // Without a notification area a second start is the way back to a hidden
@@ -87,8 +90,7 @@ int LinuxDesktop::Run(const SessionParts& parts) {
 
     dispatcher.Load();
     if (dispatcher.Ended()) return 0;  // a second instance: nothing shown, no loop
-    // A first start asked for the selection's lookup, whether or not the
-    // capture is switched on: once the window is up.
+    // A first start asked for the selection's lookup: once the window is up.
     if (request_ == qt::SecondStartRequest::LookUpSelection) QTimer::singleShot(0, lookUpSelection);
     return QApplication::exec();
 }

@@ -5,7 +5,6 @@
 // parts (how a capture is asked for and where its word comes from, the window
 // manager, the clipboard) and runs it.
 #include <QIcon>
-#include <functional>
 
 #include "platform/platform.h"
 #include "platform/qt/application_qt.h"
@@ -27,10 +26,8 @@ struct SessionParts {
     platform::CaptureTrigger& trigger;
     platform::WindowManager& windowManager;
     platform::Clipboard& clipboard;
-    // The word the user selected, for the command's request.
+    // The word the user selected, for `--consulta-selecao`.
     platform::WordSource& selection;
-    // A second start's `--consulta-selecao`; empty: a capture of selection's word.
-    std::function<void()> command;
 };
 
 class LinuxDesktop {

@@ -21,8 +21,7 @@ int RunWaylandSession(int& argc, char** argv, platform::qt::SecondStartRequest r
     qt::ClipboardQt clipboard;
     platform::wayland::SelectionWordSource selection(clipboard);
     const auto shortcut = MakeShortcutTrigger(nullptr, selection, desktop.dispatcher);
-    return desktop.Run(
-        {*shortcut, windowManager, clipboard, selection, [&shortcut] { shortcut->OnCommand(); }});
+    return desktop.Run({*shortcut, windowManager, clipboard, selection});
 }
 
 }  // namespace lusaflex::app

@@ -58,14 +58,13 @@ int RunX11Session(int& argc, char** argv, bool waylandSession,
     // What the user selected: PRIMARY, and on a Wayland session the native
     // applications' selection too.
     platform::wayland::SelectionWordSource selection(clipboard);
-    if (!waylandSession) return desktop.Run({*trigger, windowManager, clipboard, selection, {}});
+    if (!waylandSession) return desktop.Run({*trigger, windowManager, clipboard, selection});
     // A Wayland session: native applications give their word through their
     // selection, asked for by the desktop's shortcut or the bound command; the
     // X11 applications keep the gesture, switched along with it.
     const std::unique_ptr<platform::wayland::ShortcutTrigger> shortcut =
         MakeShortcutTrigger(trigger.get(), selection, desktop.dispatcher);
-    return desktop.Run(
-        {*shortcut, windowManager, clipboard, selection, [&shortcut] { shortcut->OnCommand(); }});
+    return desktop.Run({*shortcut, windowManager, clipboard, selection});
 }
 
 }  // namespace lusaflex::app

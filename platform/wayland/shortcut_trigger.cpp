@@ -60,8 +60,6 @@ void ShortcutTrigger::Stop() {
     if (gesture_ != nullptr) gesture_->Stop();
 }
 
-void ShortcutTrigger::OnCommand() { Request(); }
-
 bool ShortcutTrigger::AddBinding() { return gnome_.Add(); }
 
 void ShortcutTrigger::Request() {

@@ -1,8 +1,8 @@
 #pragma once
 // The capture's trigger on a Wayland session: the program's global shortcut
 // through the desktop's portal, else a custom shortcut of GNOME running
-// `lusaflex --consulta-selecao`, and that command everywhere (the running
-// instance hears it from a second start). Switched with the capture, like the
+// `lusaflex --consulta-selecao` (which the running instance hears from a
+// second start, as on every session). Switched with the capture, like the
 // CTRL + right click, which stays on for the X11 applications of the session.
 #include <functional>
 #include <memory>
@@ -27,9 +27,6 @@ class ShortcutTrigger final : public CaptureTrigger {
     TriggerStart Start() override;
     void Stop() override;
 
-    // `lusaflex --consulta-selecao` reached the running instance: a request
-    // while the capture is on.
-    void OnCommand();
     // The user agreed to GNOME's custom shortcut being added. True when it was.
     bool AddBinding();
 

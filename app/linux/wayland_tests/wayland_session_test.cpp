@@ -366,25 +366,24 @@ TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) 
     const Image partimos = program.PaneOfTyped("partimos");
     ASSERT_NE(cantaremos.pixels, partimos.pixels);
 
-    // Off at start: the command looks nothing up.
-    session.Click(kWordX, kWordY, 2);
-    EXPECT_EQ(program.Tell({"--consulta-selecao"}), 0);
-    std::this_thread::sleep_for(600ms);
-    EXPECT_EQ(program.Pane().pixels, partimos.pixels);
+    const auto showsPane = [&](const Image& expected) {
+        return WaitUntil(
+            [&] {
+                try {
+                    return program.MainWindow() && program.Pane().pixels == expected.pixels;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            },
+            10s);
+    };
 
-    // No portal, no GNOME: switching on says how to bind the command.
-    program.TurnCaptureOn(/*expectNotice=*/true);
+    // The command is the user's own request: it looks the selection up even
+    // while the capture (the listening triggers) is off, as at start.
+    session.Click(kWordX, kWordY, 2);
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_EQ(program.Tell({"--consulta-selecao"}), 0);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            try {
-                return program.MainWindow() && program.Pane().pixels == cantaremos.pixels;
-            } catch (const std::exception&) {
-                return false;
-            }
-        },
-        10s))
+    ASSERT_TRUE(showsPane(cantaremos))
         << "the pane does not show what a typed \"cantaremos\" shows";
     const double latencyMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
@@ -392,10 +391,12 @@ TEST(WaylandCapture, TheBoundCommandLooksUpTheWordSelectedInANativeApplication) 
     testing::Test::RecordProperty("command_to_conjugation_ms", static_cast<int>(latencyMs));
     session.Screenshot("wayland-command-capture");
 
-    // The English alias, on the second word of the line.
+    // No portal, no GNOME: switching on says how to bind the command, and the
+    // English alias works as well, on the second word of the line.
+    program.TurnCaptureOn(/*expectNotice=*/true);
     session.Click(kSecondWordX, kWordY, 2);
     ASSERT_EQ(program.Tell({"--lookup-selection"}), 0);
-    EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == partimos.pixels; }));
+    EXPECT_TRUE(showsPane(partimos));
 }
 
 // GNOME's way: no data-control, the word from XWayland's PRIMARY, which mutter

@@ -32,27 +32,21 @@ class ShortcutTriggerTest : public testing::Test {
     std::vector<WordSource*> requests_;
 };
 
-TEST_F(ShortcutTriggerTest, ThePortalShortcutAndTheCommandAskForTheSelectionWhileCaptureIsOn) {
+TEST_F(ShortcutTriggerTest, ThePortalShortcutAsksForTheSelectionWhileCaptureIsOn) {
     PrivateBus bus(QStringList{});
     auto trigger = MakeTrigger(bus.bus());
-
-    trigger->OnCommand();
-    EXPECT_TRUE(requests_.empty()) << "capture is off at start";
 
     EXPECT_EQ(trigger->Start(), TriggerStart::Listening);
     EXPECT_TRUE(gesture_.running) << "X11 applications keep CTRL + right click";
     ASSERT_EQ(bus.Press(PortalShortcut::kShortcutId), 1u);
     ASSERT_TRUE(SpinUntil([&] { return requests_.size() == 1; }));
     EXPECT_EQ(requests_[0], &source_);
-    trigger->OnCommand();
-    EXPECT_EQ(requests_.size(), 2u);
 
     trigger->Stop();
     EXPECT_FALSE(gesture_.running);
-    trigger->OnCommand();
     ASSERT_TRUE(SpinUntil([&] { return bus.Press(PortalShortcut::kShortcutId) == 0u; }));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    EXPECT_EQ(requests_.size(), 2u);
+    EXPECT_EQ(requests_.size(), 1u) << "the shortcut is unbound while capture is off";
 }
 
 TEST_F(ShortcutTriggerTest, WithoutAPortalGnomeIsOfferedItsCustomShortcutOnceAndOthersAreTold) {
@@ -65,8 +59,6 @@ TEST_F(ShortcutTriggerTest, WithoutAPortalGnomeIsOfferedItsCustomShortcutOnceAnd
     PrivateBus noPortal(std::nullopt);
     auto trigger = MakeTrigger(noPortal.bus());
     EXPECT_EQ(trigger->Start(), TriggerStart::NeedsBinding);
-    trigger->OnCommand();
-    EXPECT_EQ(requests_.size(), 1u) << "the bound command works all the same";
 
     // GNOME 43-47: the offer once a run; a No leaves the user to bind it.
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
