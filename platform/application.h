@@ -11,8 +11,6 @@ class Application {
     Application& operator=(const Application&) = delete;
     virtual ~Application() = default;
 
-    // The directory that holds the program file, without a trailing separator.
-    virtual std::string Path() const = 0;
     // True when another instance of the program was already running at start.
     virtual bool PrevInstance() const = 0;
     virtual void ChangeDirectory(const std::string& dir) = 0;

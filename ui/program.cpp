@@ -12,8 +12,4 @@ Program::Program(const platform::MainWindowControls& controls, const platform::S
                                  dictionary_);
                   }) {}
 
-Program::Program(const platform::MainWindowControls& controls, const platform::Services& services)
-    : Program(controls, services,
-              MakeProgramOptions(PathFromUtf8(services.app.Path()), Desktop::Linux, {})) {}
-
 }  // namespace lusaflex::ui

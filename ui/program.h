@@ -61,9 +61,6 @@ class Program {
   public:
     Program(const platform::MainWindowControls& controls, const platform::Services& services,
             const ProgramOptions& options);
-    // For a main that does not build its options yet: the program's directory
-    // as the application service reports it, on Linux.
-    Program(const platform::MainWindowControls& controls, const platform::Services& services);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

@@ -58,7 +58,11 @@ int LinuxDesktop::Run(const SessionParts& parts) {
                                                 tray};
     const platform::Services services{notice, application, parts.clipboard, clock,
                                       screen, dialogs,     launcher,        parts.windowManager};
-    ui::Program program(controls, services);
+    // The second start's request is the session's to hand on (secondStart, request_).
+    const ui::ProgramOptions options = ui::MakeProgramOptions(
+        ui::PathFromUtf8(QCoreApplication::applicationDirPath().toStdString()), ui::Desktop::Linux,
+        {});
+    ui::Program program(controls, services, options);
     dispatcher.Attach(&program.events());
     const qt::MainWindowWiring wiring(window, tray, dispatcher);
     const qt::TerminationSignals termination([this](int number) {

@@ -47,11 +47,6 @@ std::int32_t FakeScreen::ColourDepth() const {
     return colourDepth;
 }
 
-std::string FakeApplication::Path() const {
-    Check("Path");
-    return path;
-}
-
 bool FakeApplication::PrevInstance() const {
     Check("PrevInstance");
     return prevInstance;

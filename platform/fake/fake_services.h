@@ -61,13 +61,11 @@ class FakeApplication : public Application, public Recorder {
   public:
     explicit FakeApplication(CallLog& log) : Recorder(log, "App") {}
 
-    std::string Path() const override;
     bool PrevInstance() const override;
     void ChangeDirectory(const std::string& dir) override;
     void DoEvents() override;
     void End() override;
 
-    std::string path = "C:\\Lusaflex";
     bool prevInstance = false;
     bool ended = false;
 };

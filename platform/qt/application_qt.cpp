@@ -63,10 +63,6 @@ QString ApplicationQt::DefaultLockPath() {
     return dir + QStringLiteral("/lusaflex-%1-%2.lock").arg(getuid()).arg(display);
 }
 
-std::string ApplicationQt::Path() const {
-    return QCoreApplication::applicationDirPath().toStdString();
-}
-
 void ApplicationQt::ChangeDirectory(const std::string& dir) {
     if (!QDir::setCurrent(QString::fromStdString(dir))) {
         throw PlatformError("cannot change to directory " + dir);

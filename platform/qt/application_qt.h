@@ -15,7 +15,6 @@ class ApplicationQt final : public Application {
     // onEnd runs once when the program ends (the back end stops its events).
     ApplicationQt(const QString& lockPath, std::function<void()> onEnd);
 
-    std::string Path() const override;
     bool PrevInstance() const override { return previous_; }
     void ChangeDirectory(const std::string& dir) override;
     void DoEvents() override;

@@ -123,8 +123,6 @@ ApplicationWin32::~ApplicationWin32() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-std::string ApplicationWin32::Path() const { return Narrow(ProgramDirectory()); }
-
 void ApplicationWin32::ChangeDirectory(const std::string& dir) {
     if (!SetCurrentDirectoryW(Widen(dir).c_str())) {
         throw platform::PlatformError("não foi possível entrar na pasta " + dir);

@@ -66,7 +66,6 @@ class ApplicationWin32 final : public platform::Application {
   public:
     ApplicationWin32();
     ~ApplicationWin32() override;
-    std::string Path() const override;
     bool PrevInstance() const override { return prevInstance_; }
     void ChangeDirectory(const std::string& dir) override;
     void DoEvents() override;
