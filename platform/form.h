@@ -22,11 +22,9 @@ class Form {
 
     virtual void Show() = 0;
     virtual void Hide() = 0;
-    virtual bool Visible() const = 0;
     virtual std::int16_t WindowState() const = 0;
     // Raises OnResize, like any change of size or state.
     virtual void SetWindowState(std::int16_t state) = 0;
-    virtual Twips Left() const = 0;
     virtual void SetLeft(Twips left) = 0;
     virtual Twips Top() const = 0;
     virtual void SetTop(Twips top) = 0;

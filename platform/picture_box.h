@@ -29,8 +29,6 @@ class PictureBox {
     virtual void SetForeColor(Colour colour) = 0;
     // Fills the rectangle between two corners, outline and interior alike.
     virtual void FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) = 0;
-    // Height of one text line in the box's font.
-    virtual Twips TextHeight() const = 0;
     // How far a print of text advances along its line in the box's font; a
     // run printed that far right of another continues it.
     virtual Twips TextWidth(std::string_view text) const = 0;

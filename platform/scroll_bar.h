@@ -15,7 +15,6 @@ class ScrollBar {
     // Writing a value different from the current one raises OnScrollBarChange
     // before returning; writing the same value raises nothing.
     virtual void SetValue(std::int16_t value) = 0;
-    virtual std::int16_t Min() const = 0;
     virtual std::int16_t Max() const = 0;
     virtual void SetMax(std::int16_t max) = 0;
     virtual std::int16_t LargeChange() const = 0;

@@ -15,11 +15,11 @@ class FakeForm : public Form, public Recorder {
 
     void Show() override;
     void Hide() override;
-    bool Visible() const override;
+    bool Visible() const;
     std::int16_t WindowState() const override;
     // Logged as "MainWindow.WindowState=<n>"; raises onResize like the real window.
     void SetWindowState(std::int16_t state) override;
-    Twips Left() const override;
+    Twips Left() const;
     void SetLeft(Twips value) override;
     Twips Top() const override;
     void SetTop(Twips value) override;

@@ -42,7 +42,7 @@ class FakePictureBox : public PictureBox {
     Colour ForeColor() const override { return foreColor_; }
     void SetForeColor(Colour colour) override { foreColor_ = colour; }
     void FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) override;
-    Twips TextHeight() const override { return textHeight_; }
+    Twips TextHeight() const { return textHeight_; }
     // Every character kCharWidth wide.
     Twips TextWidth(std::string_view text) const override;
     Twips Width() const override { return width_; }

@@ -14,7 +14,7 @@ class FakeScrollBar : public ScrollBar, public Recorder {
 
     std::int16_t Value() const override;
     void SetValue(std::int16_t value) override;
-    std::int16_t Min() const override { return min; }
+    std::int16_t Min() const { return min; }
     std::int16_t Max() const override;
     void SetMax(std::int16_t value) override;
     std::int16_t LargeChange() const override { return largeChange; }

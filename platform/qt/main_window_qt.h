@@ -53,10 +53,10 @@ class MainWindowQt final : public FramedWindowQt, public Form {
 
     void Show() override;
     void Hide() override;
-    bool Visible() const override { return shown_; }
+    bool Visible() const { return shown_; }
     std::int16_t WindowState() const override { return state_; }
     void SetWindowState(std::int16_t state) override;
-    Twips Left() const override;
+    Twips Left() const;
     void SetLeft(Twips left) override;
     Twips Top() const override;
     void SetTop(Twips top) override;

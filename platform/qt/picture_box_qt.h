@@ -33,7 +33,7 @@ class PictureBoxQt final : public QWidget, public PictureBox {
     Colour ForeColor() const override { return foreColour_; }
     void SetForeColor(Colour colour) override { foreColour_ = colour; }
     void FillBox(Twips x1, Twips y1, Twips x2, Twips y2, Colour colour) override;
-    Twips TextHeight() const override;
+    Twips TextHeight() const;
     Twips TextWidth(std::string_view text) const override;
     Twips Width() const override { return width_; }
     Twips Height() const override { return height_; }

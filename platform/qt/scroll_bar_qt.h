@@ -23,7 +23,7 @@ class ScrollBarQt final : public QScrollBar, public ScrollBar {
     std::int16_t Value() const override { return static_cast<std::int16_t>(value()); }
     // Throws PlatformError outside Min..Max, leaving the value as it was.
     void SetValue(std::int16_t value) override;
-    std::int16_t Min() const override { return static_cast<std::int16_t>(minimum()); }
+    std::int16_t Min() const { return static_cast<std::int16_t>(minimum()); }
     std::int16_t Max() const override { return static_cast<std::int16_t>(maximum()); }
     void SetMax(std::int16_t max) override;
     std::int16_t LargeChange() const override { return static_cast<std::int16_t>(pageStep()); }

@@ -47,10 +47,10 @@ class MainWindowWin32 final : public platform::Form, private MessageTarget {
 
     void Show() override;
     void Hide() override;
-    bool Visible() const override;
+    bool Visible() const;
     std::int16_t WindowState() const override;
     void SetWindowState(std::int16_t state) override;
-    platform::Twips Left() const override;
+    platform::Twips Left() const;
     void SetLeft(platform::Twips left) override;
     platform::Twips Top() const override;
     void SetTop(platform::Twips top) override;

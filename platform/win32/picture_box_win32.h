@@ -39,7 +39,7 @@ class PictureBoxWin32 final : public platform::PictureBox, private MessageTarget
     void SetForeColor(platform::Colour colour) override { canvas_.SetForeColor(colour); }
     void FillBox(platform::Twips x1, platform::Twips y1, platform::Twips x2, platform::Twips y2,
                  platform::Colour colour) override;
-    platform::Twips TextHeight() const override { return canvas_.LineHeight(); }
+    platform::Twips TextHeight() const { return canvas_.LineHeight(); }
     platform::Twips TextWidth(std::string_view text) const override {
         return canvas_.TextWidth(text);
     }

@@ -31,7 +31,7 @@ class ScrollBarWin32 final : public platform::ScrollBar {
 
     std::int16_t Value() const override { return value_; }
     void SetValue(std::int16_t value) override;
-    std::int16_t Min() const override { return min_; }
+    std::int16_t Min() const { return min_; }
     std::int16_t Max() const override { return max_; }
     void SetMax(std::int16_t max) override;
     std::int16_t LargeChange() const override { return largeChange_; }
