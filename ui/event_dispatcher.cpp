@@ -111,30 +111,6 @@ void EventDispatcher::MenuCommandChosen(MenuCommand command) {
     Run(Origin::Outside, "OnMenuCommand", [&](MainWindowEvents& f) { f.OnMenuCommand(command); });
 }
 
-void EventDispatcher::MouseMove(std::string_view control, std::int16_t, std::int16_t, Twips,
-                                Twips) {
-    if (const auto box = BoxOfControl(control)) PointerMoved(*box);
-}
-
-void EventDispatcher::MouseDown(std::string_view control, std::int16_t button, std::int16_t, Twips,
-                                Twips y) {
-    if (const auto box = BoxOfControl(control)) {
-        Pressed(*box,
-                button == 1   ? MouseButton::Left
-                : button == 2 ? MouseButton::Right
-                              : MouseButton::Middle,
-                y);
-    }
-}
-
-void EventDispatcher::Click(std::string_view control) {
-    if (const auto box = BoxOfControl(control)) Clicked(*box);
-}
-
-void EventDispatcher::KeyPress(std::int16_t& keyAscii) {
-    if (!KeyTyped(static_cast<std::uint16_t>(keyAscii))) keyAscii = 0;
-}
-
 void EventDispatcher::ScrollChange(Origin origin) {
     Run(origin, "OnScrollBarChange", [](MainWindowEvents& f) { f.OnScrollBarChange(); });
 }
@@ -149,10 +125,6 @@ void EventDispatcher::Resize(Origin origin) {
 
 void EventDispatcher::Tick() {
     Run(Origin::Outside, "OnCaptureTimer", [](MainWindowEvents& f) { f.OnCaptureTimer(); });
-}
-
-void EventDispatcher::MenuItem(std::string_view item, std::optional<std::int16_t>) {
-    if (const auto command = CommandOfItem(item)) MenuCommandChosen(*command);
 }
 
 void EventDispatcher::CaptureRequested(platform::WordSource& source) {

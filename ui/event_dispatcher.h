@@ -1,8 +1,8 @@
 #pragma once
 // The one door through which a back end's native events reach the main
-// window's handlers, the same on every desktop. A back end names the control
-// and what happened to it; which handler that is, and whether it runs now, is
-// decided here:
+// window's handlers, the same on every desktop. A back end names the box or
+// command and what happened to it; which handler that is, and whether it runs
+// now, is decided here:
 //   - until handlers are attached, and after the end, nothing runs;
 //   - start-up runs with events from outside (the user's, the system's) held
 //     back, while the events it sets off itself (a value it writes, a state it
@@ -10,9 +10,7 @@
 //   - a platform failure abandons the rest of the handler it happened in,
 //     silently; any other failure is a fault of ours, written to stderr; none
 //     goes further, the program always goes on.
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string_view>
 
 #include "platform/units.h"
@@ -55,17 +53,6 @@ class EventDispatcher {
     // A key typed into the search entry; returns whether the entry takes it.
     bool KeyTyped(char32_t typed);
     void MenuCommandChosen(MenuCommand command);
-
-    // The same by the controls' and items' names and the forms runtime's
-    // codes (button 1 left, 2 right, 4 middle; keyAscii set to 0 when the
-    // entry does not take the key), as the back ends still send them.
-    void MouseMove(std::string_view control, std::int16_t button, std::int16_t shift,
-                   platform::Twips x, platform::Twips y);
-    void MouseDown(std::string_view control, std::int16_t button, std::int16_t shift,
-                   platform::Twips x, platform::Twips y);
-    void Click(std::string_view control);
-    void KeyPress(std::int16_t& keyAscii);
-    void MenuItem(std::string_view item, std::optional<std::int16_t> index);
 
     void ScrollChange(Origin origin);
     // The scroll bar's thumb dragged.

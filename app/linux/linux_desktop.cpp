@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
-#include <csignal>
 
 #include "platform/qt/main_window_wiring.h"
+#include "platform/qt/native_events.h"
 #include "platform/qt/termination_signals.h"
 #include "ui/main_window_layout.h"
 #include "ui/notice_window_layout.h"
@@ -65,10 +65,8 @@ int LinuxDesktop::Run(const SessionParts& parts) {
     ui::Program program(controls, services, options);
     dispatcher.Attach(&program.events());
     const qt::MainWindowWiring wiring(window, tray, dispatcher);
-    const qt::TerminationSignals termination([this](int number) {
-        using ui::CloseReason;
-        dispatcher.Close(number == SIGHUP ? CloseReason::Session : CloseReason::TaskManager);
-    });
+    const qt::TerminationSignals termination(
+        [this](int number) { dispatcher.Close(qt::CloseReasonOfSignal(number)); });
 
     // The command is the user's own request, one lookup each time it is run:
     // it reads the selection whether or not the capture is switched on, which

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <ranges>
 
+#include "platform/qt/native_events.h"
 #include "platform/qt/qt_units.h"
 
 namespace lusaflex::platform::qt {
@@ -25,6 +26,11 @@ MainWindowQt::MainWindowQt(const FormLayout& layout, WindowHints& hints)
     // Stacking order runs front to back; later siblings are drawn over earlier ones.
     for (const ControlLayout& control : layout_.controls | std::views::reverse)
         BuildControl(control);
+    for (const MenuLayout& menu : layout_.menus) {
+        auto& items = menus_[menu.id];
+        for (const MenuItemLayout& item : menu.items)
+            items.push_back({QString::fromStdString(item.caption), ui::CommandOfItem(item.name)});
+    }
 }
 
 void MainWindowQt::BuildControl(const ControlLayout& control) {
@@ -140,17 +146,15 @@ void MainWindowQt::SetMousePointer(std::int16_t pointer) {
 }
 
 void MainWindowQt::PopupMenu(Menu id) {
-    const auto found = std::ranges::find(layout_.menus, id, &MenuLayout::id);
-    if (found == layout_.menus.end()) return;
+    const auto found = menus_.find(id);
+    if (found == menus_.end()) return;
     QMenu menu;
-    for (std::size_t i = 0; i < found->items.size(); ++i) {
-        menu.addAction(QString::fromStdString(found->items[i].caption))
-            ->setData(static_cast<qulonglong>(i));
+    for (const TypedItem& item : found->second) {
+        QAction* action = menu.addAction(item.caption);
+        if (item.command) MarkCommand(*action, *item.command);
     }
-    const QAction* chosen = menu.exec(QCursor::pos());
-    if (chosen != nullptr && menuHandler_) {
-        menuHandler_(found->items[chosen->data().toULongLong()]);
-    }
+    const auto command = CommandChosen(menu.exec(QCursor::pos()));
+    if (command && menuHandler_) menuHandler_(*command);
 }
 
 WindowHandle MainWindowQt::NativeHandle() const { return static_cast<WindowHandle>(winId()); }

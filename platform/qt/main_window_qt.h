@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -14,6 +16,7 @@
 #include "platform/qt/scroll_bar_qt.h"
 #include "platform/qt/text_box_qt.h"
 #include "platform/qt/window_hints.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::qt {
 
@@ -31,8 +34,8 @@ class MainWindowQt final : public FramedWindowQt, public Form {
     QTimer& Timer(const std::string& name) const { return *timers_.at(name); }
     const std::map<std::string, PictureBoxQt*>& Pictures() const { return pictures_; }
 
-    // A chosen menu item, after its menu has closed.
-    void SetMenuHandler(std::function<void(const MenuItemLayout&)> handler) {
+    // The command of a chosen menu item, after its menu has closed.
+    void SetMenuHandler(std::function<void(ui::MenuCommand)> handler) {
         menuHandler_ = std::move(handler);
     }
     // OnResize: fromWindowSystem is true when the user or the window
@@ -82,7 +85,13 @@ class MainWindowQt final : public FramedWindowQt, public Form {
     std::map<std::string, TextBoxQt*> texts_;
     std::map<std::string, ScrollBarQt*> scrollBars_;
     std::map<std::string, QTimer*> timers_;
-    std::function<void(const MenuItemLayout&)> menuHandler_;
+    // Each menu's items with their commands, typed as the window is built.
+    struct TypedItem {
+        QString caption;
+        std::optional<ui::MenuCommand> command;
+    };
+    std::map<Menu, std::vector<TypedItem>> menus_;
+    std::function<void(ui::MenuCommand)> menuHandler_;
     std::function<void(bool)> resizeHandler_;
     std::function<bool()> closeHandler_;
     Present present_;

@@ -1,5 +1,7 @@
 #include "platform/qt/main_window_wiring.h"
 
+#include <optional>
+
 namespace lusaflex::platform::qt {
 
 using ui::Origin;
@@ -7,21 +9,20 @@ using ui::Origin;
 MainWindowWiring::MainWindowWiring(MainWindowQt& window, TrayIconQt& tray,
                                    ui::EventDispatcher& dispatcher)
     : dispatcher_(dispatcher) {
-    for (const auto& [control, box] : window.Pictures()) {
-        PictureBoxQt::Events events;
-        events.mouseDown = [this, name = control](std::int16_t button, std::int16_t shift, Twips x,
-                                                  Twips y) {
-            dispatcher_.MouseDown(name, button, shift, x, y);
-        };
-        events.mouseMove = [this, name = control](std::int16_t button, std::int16_t shift, Twips x,
-                                                  Twips y) {
-            dispatcher_.MouseMove(name, button, shift, x, y);
-        };
-        events.click = [this, name = control] { dispatcher_.Click(name); };
-        box->SetEvents(std::move(events));
+    // The boxes are typed once, here; their events carry the type.
+    for (const auto& [control, picture] : window.Pictures()) {
+        const std::optional<ui::Box> named = ui::BoxOfControl(control);
+        if (!named) continue;
+        const ui::Box box = *named;
+        picture->SetEvents({
+            .pointerMoved = [this, box] { dispatcher_.PointerMoved(box); },
+            .pressed = [this, box](ui::MouseButton button,
+                                   Twips y) { dispatcher_.Pressed(box, button, y); },
+            .clicked = [this, box] { dispatcher_.Clicked(box); },
+        });
     }
-    window.Text("searchEntry").SetKeyPress([this](std::int16_t& keyAscii) {
-        dispatcher_.KeyPress(keyAscii);
+    window.Text("searchEntry").SetKeyTyped([this](char32_t typed) {
+        return dispatcher_.KeyTyped(typed);
     });
     window.VScroll("scrollBar")
         .SetEvents({
@@ -37,7 +38,7 @@ MainWindowWiring::MainWindowWiring(MainWindowQt& window, TrayIconQt& tray,
         dispatcher_.Resize(fromWindowSystem ? Origin::Outside : Origin::Program);
     });
     window.SetMenuHandler(
-        [this](const MenuItemLayout& item) { dispatcher_.MenuItem(item.name, item.index); });
+        [this](ui::MenuCommand command) { dispatcher_.MenuCommandChosen(command); });
     window.SetCloseHandler([this] { return dispatcher_.Close(ui::CloseReason::User); });
     tray.SetEvents({
         .activate = [this] { dispatcher_.TrayActivate(); },

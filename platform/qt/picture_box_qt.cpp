@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/qt/mouse_args.h"
+#include "platform/qt/native_events.h"
 #include "platform/qt/qt_units.h"
 
 namespace lusaflex::platform::qt {
@@ -99,25 +99,16 @@ void PictureBoxQt::paintEvent(QPaintEvent*) {
 }
 
 void PictureBoxQt::mousePressEvent(QMouseEvent* event) {
-    if (events_.mouseDown) {
-        events_.mouseDown(MouseButtons(event->button()), ShiftState(event->modifiers()),
-                          ToTwips(event->position().x()), ToTwips(event->position().y()));
-    }
+    const auto button = ButtonPressedBy(*event);
+    if (button && events_.pressed) events_.pressed(*button, HeightOf(*event));
 }
 
 void PictureBoxQt::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is a left press and release over the box.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        events_.click) {
-        events_.click();
-    }
+    if (ClickedBy(*event, rect()) && events_.clicked) events_.clicked();
 }
 
-void PictureBoxQt::mouseMoveEvent(QMouseEvent* event) {
-    if (events_.mouseMove) {
-        events_.mouseMove(MouseButtons(event->buttons()), ShiftState(event->modifiers()),
-                          ToTwips(event->position().x()), ToTwips(event->position().y()));
-    }
+void PictureBoxQt::mouseMoveEvent(QMouseEvent*) {
+    if (events_.pointerMoved) events_.pointerMoved();
 }
 
 }  // namespace lusaflex::platform::qt

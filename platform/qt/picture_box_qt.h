@@ -9,15 +9,17 @@
 #include "platform/layout.h"
 #include "platform/picture_box.h"
 #include "platform/print_cursor.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::qt {
 
 class PictureBoxQt final : public QWidget, public PictureBox {
   public:
     struct Events {
-        std::function<void(std::int16_t button, std::int16_t shift, Twips x, Twips y)> mouseDown;
-        std::function<void(std::int16_t button, std::int16_t shift, Twips x, Twips y)> mouseMove;
-        std::function<void()> click;
+        std::function<void()> pointerMoved;
+        // y: the press's height in the box.
+        std::function<void(ui::MouseButton, Twips y)> pressed;
+        std::function<void()> clicked;
     };
 
     PictureBoxQt(const ControlLayout& layout, Colour defaultBack, Colour defaultFore,

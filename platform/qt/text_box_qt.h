@@ -1,6 +1,6 @@
 #pragma once
-// The single-line search entry: every typed character passes the KeyPress
-// handler first, which may swallow it.
+// The single-line search entry: every typed key passes its handler first,
+// which may keep the entry from taking it.
 #include <QLineEdit>
 #include <functional>
 
@@ -11,12 +11,12 @@ namespace lusaflex::platform::qt {
 
 class TextBoxQt final : public QLineEdit, public TextBox {
   public:
-    // keyPress: the handler, keyAscii in/out (0 swallows the key).
     // windowShown: whether the window that holds the box is shown, as the
     // program last set it.
     TextBoxQt(const ControlLayout& layout, QWidget* parent, std::function<bool()> windowShown);
-    void SetKeyPress(std::function<void(std::int16_t& keyAscii)> keyPress) {
-        keyPress_ = std::move(keyPress);
+    // keyTyped: returns whether the entry takes the typed key.
+    void SetKeyTyped(std::function<bool(char32_t typed)> keyTyped) {
+        keyTyped_ = std::move(keyTyped);
     }
 
     std::string Text() const override;
@@ -28,7 +28,7 @@ class TextBoxQt final : public QLineEdit, public TextBox {
 
   private:
     std::function<bool()> windowShown_;
-    std::function<void(std::int16_t&)> keyPress_;
+    std::function<bool(char32_t)> keyTyped_;
 };
 
 }  // namespace lusaflex::platform::qt

@@ -164,38 +164,24 @@ TEST_F(EventDispatcherTest, EachPictureBoxOfTheLayoutReachesOnlyItsOwnHandlers) 
         ASSERT_NE(row, std::end(rows)) << "a picture box nothing routes";
         ++boxes;
 
+        const auto box = BoxOfControl(control.name);
+        ASSERT_TRUE(box) << "a picture box without its box";
+
         handlers.ran.clear();
-        dispatcher.MouseMove(control.name, 2, 1, 30.5f, 45);
+        dispatcher.PointerMoved(*box);
         EXPECT_EQ(handlers.ran, ranOnly(row->move));
         handlers.ran.clear();
-        dispatcher.MouseDown(control.name, 2, 1, 30.5f, 45);
+        dispatcher.Pressed(*box, MouseButton::Right, 45);
         EXPECT_EQ(handlers.ran, ranOnly(row->down));
         handlers.ran.clear();
-        dispatcher.Click(control.name);
+        dispatcher.Clicked(*box);
         EXPECT_EQ(handlers.ran, ranOnly(row->click));
     }
     EXPECT_EQ(boxes, std::size(rows));
 
-    handlers.ran.clear();
     for (const char* other : {"searchEntry", "Picture6", ""}) {
-        dispatcher.MouseMove(other, 0, 0, 0, 0);
-        dispatcher.MouseDown(other, 1, 0, 0, 0);
-        dispatcher.Click(other);
+        EXPECT_EQ(BoxOfControl(other), std::nullopt) << other << ": no box of these events";
     }
-    EXPECT_EQ(handlers.ran, Ran{}) << "no control but a picture box has these handlers";
-}
-
-TEST_F(EventDispatcherTest, TheFormsRuntimesCodesBecomeTheTypedEvents) {
-    dispatcher.MouseDown("resultPane", 1, 0, 1000, 300);
-    dispatcher.Click("resultPane");
-    std::int16_t enter = 13, letter = 231;
-    dispatcher.KeyPress(enter);
-    handlers.entryTakes = true;
-    dispatcher.KeyPress(letter);
-    EXPECT_EQ(handlers.ran,
-              (Ran{"OnResultPaneClicked(300)", "OnSearchEntryKey(13)", "OnSearchEntryKey(231)"}));
-    EXPECT_EQ(enter, 0) << "a key the entry does not take";
-    EXPECT_EQ(letter, 231);
 }
 
 TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsCommand) {
@@ -213,7 +199,9 @@ TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsCommand) {
         for (const auto& item : menu.items) {
             SCOPED_TRACE(item.name);
             handlers.ran.clear();
-            dispatcher.MenuItem(item.name, item.index);
+            const auto command = CommandOfItem(item.name);
+            ASSERT_TRUE(command) << "a menu item without its command";
+            dispatcher.MenuCommandChosen(*command);
             ASSERT_TRUE(handlerOf.count(item.name)) << "a menu item nothing routes";
             EXPECT_EQ(handlers.ran, Ran{handlerOf.at(item.name)});
             ++items;
@@ -221,10 +209,8 @@ TEST_F(EventDispatcherTest, EveryMenuItemOfBothMenusReachesItsCommand) {
     }
     EXPECT_EQ(items, 7u);
 
-    handlers.ran.clear();
-    dispatcher.MenuItem("sobre", std::nullopt);
-    dispatcher.MenuItem("menuButtonMenu", 0);
-    EXPECT_EQ(handlers.ran, Ran{}) << "an item without a handler runs nothing";
+    EXPECT_EQ(CommandOfItem("sobre"), std::nullopt) << "an item without a handler";
+    EXPECT_EQ(CommandOfItem("menuButtonMenu"), std::nullopt) << "the menu itself is no command";
 }
 
 TEST_F(EventDispatcherTest, StartUpHoldsBackOutsideEventsButRunsTheOnesItSetsOff) {

@@ -42,15 +42,15 @@ TEST_F(MainWindowTest, EveryMenuItemOfTheLayoutReachesItsCommand) {
             ASSERT_NE(row, std::end(rows)) << "an item without a command";
             desktop.form.visible = true;
             desktop.log.Clear();
-            dispatcher.MenuItem(item.name, item.index);
+            const auto command = CommandOfItem(item.name);
+            ASSERT_TRUE(command) << "an item without a command";
+            dispatcher.MenuCommandChosen(*command);
             EXPECT_EQ(calls(), row->expected);
             ++checked;
         }
     }
     EXPECT_EQ(checked, static_cast<int>(std::size(rows)));
-    desktop.log.Clear();
-    dispatcher.MenuItem("menuButtonMenu", std::nullopt);
-    EXPECT_EQ(calls(), Calls{}) << "the menu itself is no command";
+    EXPECT_EQ(CommandOfItem("menuButtonMenu"), std::nullopt) << "the menu itself is no command";
 }
 
 TEST_F(MainWindowTest, HourglassGoesAwayEvenWhenTheShortcutCannotBeMade) {

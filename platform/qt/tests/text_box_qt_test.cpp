@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::qt {
 namespace {
 
-TEST(TextBoxQt, EveryKeyPassesKeyPressWhichMaySwallowIt) {
+TEST(TextBoxQt, EveryTypedKeyPassesItsHandlerWhichMayKeepTheEntryFromTakingIt) {
     ControlLayout layout;
     layout.name = "searchEntry";
     layout.kind = ControlKind::TextBox;
@@ -20,9 +21,9 @@ TEST(TextBoxQt, EveryKeyPassesKeyPressWhichMaySwallowIt) {
     layout.height = 360;
     TextBoxQt box(layout, nullptr, [] { return true; });
     std::vector<int> seen;
-    box.SetKeyPress([&](std::int16_t& keyAscii) {
-        seen.push_back(keyAscii);
-        if (keyAscii == 13) keyAscii = 0;
+    box.SetKeyTyped([&](char32_t typed) {
+        seen.push_back(static_cast<int>(typed));
+        return typed != ui::kEnterKey;
     });
 
     for (const QChar ch : QString::fromUtf8("pôr")) {
