@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "ui/main_window_events.h"
 
 namespace lusaflex::platform::qt {
 namespace {
@@ -23,7 +22,7 @@ TEST(TextBoxQt, EveryTypedKeyPassesItsHandlerWhichMayKeepTheEntryFromTakingIt) {
     std::vector<int> seen;
     box.SetKeyTyped([&](char32_t typed) {
         seen.push_back(static_cast<int>(typed));
-        return typed != ui::kEnterKey;
+        return typed != U'\r';  // Enter
     });
 
     for (const QChar ch : QString::fromUtf8("pôr")) {
