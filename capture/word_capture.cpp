@@ -9,6 +9,7 @@ namespace lusaflex::capture {
 namespace {
 
 using platform::Attempt;
+using platform::FetchStart;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -57,19 +58,36 @@ void WordCapture::RunCapture(platform::WordSource& source) {
         return;
     }
 
-    source.BeginFetch();
-    restoreWindow_();
+    const FetchStart start = source.BeginFetch();
     captureBusy = false;
     state_.capturePending = true;
     pendingSource_ = &source;
+    windowAway_ = true;
+    if (start == FetchStart::AwaitingApplication) {
+        // The application takes its input only when it gets to it; were our
+        // window to take the foreground first, the keys would go with it.
+        awaySince_ = services_.clock.SecondsSinceMidnight();
+        return;
+    }
+    if (start == FetchStart::WordRead) PickUp();
+    BringWindowBack();
+}
+
+void WordCapture::OnCaptureWordArrived() {
+    if (captureBusy) return;
+    if (PickUp()) BringWindowBack();
 }
 
 void WordCapture::OnCaptureTimer() {
     if (captureBusy) return;
-    if (!state_.capturePending || pendingSource_ == nullptr) return;
+    if (PickUp() || (windowAway_ && AnswerBoundPassed())) BringWindowBack();
+}
+
+bool WordCapture::PickUp() {
+    if (!state_.capturePending || pendingSource_ == nullptr) return false;
     platform::WordSource& source = *pendingSource_;
     bool empty = true;
-    if (!Attempt([&] { empty = source.Text().empty(); }) || empty) return;
+    if (!Attempt([&] { empty = source.Text().empty(); }) || empty) return false;
     Attempt([&] {
         // A copy made by selecting one word goes in as copied; a selection
         // may be a whole paragraph, of which the first word is meant.
@@ -79,6 +97,29 @@ void WordCapture::OnCaptureTimer() {
     Attempt([&] { controls_.searchEntry.SetText(state_.CapturedText); });
     state_.capturePending = false;
     Attempt(lookUpVerb_);
+    return true;
+}
+
+void WordCapture::BringWindowBack() {
+    if (!windowAway_) return;
+    windowAway_ = false;
+    try {
+        restoreWindow_();
+    } catch (const std::exception&) {
+        // As any failed capture: the trigger goes off, and the pick-up waits
+        // for the next press.
+        captureBusy = true;
+        Attempt([&] { controls_.captureTrigger.Stop(); });
+        Attempt([&] { services_.dialogs.Beep(); });
+    }
+}
+
+bool WordCapture::AnswerBoundPassed() {
+    float now = awaySince_ + kAnswerBoundSeconds;  // a clock that fails ends the wait
+    Attempt([&] { now = services_.clock.SecondsSinceMidnight(); });
+    float waited = now - awaySince_;
+    if (waited < 0) waited += platform::kSecondsPerDay;  // past midnight
+    return waited >= kAnswerBoundSeconds;
 }
 
 void WordCapture::OnCaptureToggle() {

@@ -34,6 +34,11 @@ inline constexpr std::string_view kBindingHelp =
     "Crie o atalho nas configurações de teclado da sua área de trabalho\r\n"
     "(veja \"Em sessões Wayland\" no manual).";
 
+// How long the window stays away from an application that has not yet
+// answered for the word: past it the window comes back as it is, and the
+// pick-up waits on as ever.
+inline constexpr float kAnswerBoundSeconds = 1.0f;
+
 // The first word of a selection: the text up to the first blank or line
 // break after any leading ones; the whole text when it has none.
 std::string FirstWord(std::string_view text);
@@ -48,9 +53,12 @@ class WordCapture {
 
     // The trigger asks for the word source's word. The source outlives the program's handlers.
     void OnCaptureRequested(platform::WordSource& source);
+    // The application has answered: its word is there.
+    void OnCaptureWordArrived();
     // The trigger heard input that asks for no capture.
     void OnNonCapturePress();
-    // Every 200 ms: takes a captured word from its source once it is there.
+    // Every 200 ms: takes a captured word from its source once it is there,
+    // and brings the window back once the application's time is up.
     void OnCaptureTimer();
     // The "Teclas de Atalho" prompt: Yes starts the trigger afresh, No stops it.
     void OnCaptureToggle();
@@ -60,6 +68,13 @@ class WordCapture {
 
   private:
     void RunCapture(platform::WordSource& source);
+    // Takes the pending capture's word into the search entry and looks it
+    // up; false while it has not arrived.
+    bool PickUp();
+    // The window's return a capture owes: after the word's lookup when the
+    // word is there, so the window comes back with its conjugation.
+    void BringWindowBack();
+    bool AnswerBoundPassed();
     // Switches the trigger on, offering or explaining a binding where it needs one.
     void StartTrigger();
 
@@ -70,6 +85,9 @@ class WordCapture {
     std::function<void()> restoreWindow_;
     // The source of the capture that waits for its word.
     platform::WordSource* pendingSource_ = nullptr;
+    // The window waits for the application to answer, since this time of day.
+    bool windowAway_ = false;
+    float awaySince_ = 0;
     // How to bind a shortcut is said once a run.
     bool bindingHelpShown_ = false;
 };

@@ -2,9 +2,23 @@
 // Where a requested capture gets its word: the word the user points at,
 // however this desktop can have it (selected and copied by synthetic input, or
 // read from the selection the user made).
+#include <cstdint>
 #include <string>
 
 namespace lusaflex::platform {
+
+// Where the word stands once its fetch has begun.
+enum class FetchStart : std::uint8_t {
+    // Read already: Text() has it.
+    WordRead,
+    // The application under the pointer was asked for it and answers when it
+    // takes the input; the source reports the word's arrival (its back end
+    // hands it on as MainWindowEvents::OnCaptureWordArrived). Our window must
+    // not take the foreground before then, or the input goes with it.
+    AwaitingApplication,
+    // Handed to our window only once it has the focus again.
+    AwaitingWindow,
+};
 
 class WordSource {
   public:
@@ -15,7 +29,7 @@ class WordSource {
 
     // Begins getting the word; it may arrive later. Throws PlatformError when
     // it cannot begin, after undoing what it did to other applications.
-    virtual void BeginFetch() = 0;
+    virtual FetchStart BeginFetch() = 0;
     // The text once it has arrived (UTF-8), "" until then. Throws
     // PlatformError when it cannot be read now.
     virtual std::string Text() = 0;

@@ -136,6 +136,11 @@ void EventDispatcher::NonCapturePress() {
     Run(Origin::Outside, "OnNonCapturePress", [](MainWindowEvents& f) { f.OnNonCapturePress(); });
 }
 
+void EventDispatcher::CaptureWordArrived() {
+    Run(Origin::Outside, "OnCaptureWordArrived",
+        [](MainWindowEvents& f) { f.OnCaptureWordArrived(); });
+}
+
 void EventDispatcher::TrayActivate() {
     Run(Origin::Outside, "OnTrayIconActivated",
         [](MainWindowEvents& f) { f.OnTrayIconActivated(); });

@@ -63,6 +63,8 @@ class EventDispatcher {
     // that asks for none.
     void CaptureRequested(platform::WordSource& source);
     void NonCapturePress();
+    // A capture's source has the word it waited for from the application.
+    void CaptureWordArrived();
     void TrayActivate();
     void TrayMenu();
 

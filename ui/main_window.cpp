@@ -301,6 +301,8 @@ void MainWindow::OnCaptureRequested(platform::WordSource& source) {
     capture_.OnCaptureRequested(source);
 }
 
+void MainWindow::OnCaptureWordArrived() { capture_.OnCaptureWordArrived(); }
+
 void MainWindow::OnNonCapturePress() { capture_.OnNonCapturePress(); }
 
 void MainWindow::OnTrayIconActivated() {

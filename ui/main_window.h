@@ -41,6 +41,7 @@ class MainWindow final : public ui::MainWindowEvents {
     void OnCaptureTimer() override;
 
     void OnCaptureRequested(platform::WordSource& source) override;
+    void OnCaptureWordArrived() override;
     void OnNonCapturePress() override;
     void OnTrayIconActivated() override;
     void OnTrayIconMenu() override;

@@ -85,6 +85,8 @@ class MainWindowEvents {
 
     // The capture's trigger asks for a capture of source's word.
     virtual void OnCaptureRequested(platform::WordSource& source) = 0;
+    // The word a capture's source waited for from the application has arrived.
+    virtual void OnCaptureWordArrived() = 0;
     // The capture's trigger heard input that asks for no capture.
     virtual void OnNonCapturePress() = 0;
     virtual void OnTrayIconActivated() = 0;

@@ -46,7 +46,8 @@ int RunX11Session(int& argc, char** argv, bool waylandSession,
         [&input](std::function<void()> change) { input.WhenPlayed(std::move(change)); });
     x11::WindowManagerX11 windowManager(*connection, desktop.window);
     qt::ClipboardQt clipboard(&input);
-    gesture::SelectAndCopy selectAndCopy(input, clipboard);
+    gesture::SelectAndCopy selectAndCopy(input, clipboard,
+                                         [&desktop] { desktop.dispatcher.CaptureWordArrived(); });
     trigger = std::make_unique<gesture::GestureTrigger>(
         hook, selectAndCopy,
         gesture::GestureTrigger::Reports{

@@ -50,7 +50,8 @@ int Run() {
     win32::User32Calls user32;
     win32::SyntheticInputWin32 input(user32, playback);
     win32::WindowManagerWin32 windowManager(user32, playback);
-    platform::gesture::SelectAndCopy selectAndCopy(input, clipboard);
+    platform::gesture::SelectAndCopy selectAndCopy(input, clipboard,
+                                                   [&] { dispatcher.CaptureWordArrived(); });
     platform::gesture::GestureTrigger gesture(
         hook, selectAndCopy,
         {.captureRequested =

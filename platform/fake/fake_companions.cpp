@@ -30,7 +30,10 @@ bool FakeCaptureTrigger::AddBinding() {
     return addBindingResult;
 }
 
-void FakeWordSource::BeginFetch() { Record("BeginFetch"); }
+FetchStart FakeWordSource::BeginFetch() {
+    Record("BeginFetch");
+    return fetchStart;
+}
 
 std::string FakeWordSource::Text() {
     Record("Text");

@@ -39,18 +39,24 @@ class FakeCaptureTrigger : public CaptureTrigger, public Recorder {
     bool addBindingResult = true;
 };
 
-// "wordSource.BeginFetch", "wordSource.Text"; the word is text, there at once.
+// "wordSource.BeginFetch", "wordSource.Text". A source that types waits for
+// the application by default, one that reads the selection for the window;
+// its word is `text`.
 class FakeWordSource : public WordSource, public Recorder {
   public:
     explicit FakeWordSource(CallLog& log, bool typesIntoApplication = true)
-        : Recorder(log, "wordSource"), typesIntoApplication(typesIntoApplication) {}
+        : Recorder(log, "wordSource"),
+          typesIntoApplication(typesIntoApplication),
+          fetchStart(typesIntoApplication ? FetchStart::AwaitingApplication
+                                          : FetchStart::AwaitingWindow) {}
 
-    void BeginFetch() override;
+    FetchStart BeginFetch() override;
     std::string Text() override;
     bool TypesIntoApplication() const override { return typesIntoApplication; }
 
     std::string text;
     bool typesIntoApplication;
+    FetchStart fetchStart;
 };
 
 class FakeTrayIcon : public TrayIcon, public Recorder {

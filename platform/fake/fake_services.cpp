@@ -1,12 +1,23 @@
 #include "platform/fake/fake_services.h"
 
 #include <cmath>
+#include <utility>
 
 namespace lusaflex::platform::fake {
 
 void FakeClipboard::Clear() {
     Record("Clear");
     text.clear();
+}
+
+void FakeClipboard::PutText(std::string newText) {
+    text = std::move(newText);
+    NotifyChange();
+}
+
+void FakeClipboard::NotifyChange() {
+    // A copy: the listener may replace itself.
+    if (auto listener = onChange) listener();
 }
 
 std::string FakeClipboard::GetText() {

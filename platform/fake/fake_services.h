@@ -2,7 +2,9 @@
 // Recording system services: clipboard, clock, screen, application, message
 // box and beep, document launcher.
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -21,10 +23,18 @@ class FakeClipboard : public Clipboard, public Recorder {
     explicit FakeClipboard(CallLog& log) : Recorder(log, "Clipboard") {}
 
     void Clear() override;
+    // Not logged.
+    void OnChange(std::function<void()> changed) override { onChange = std::move(changed); }
     std::string GetText() override;
     bool HasSelection() const override { return hasSelection; }
     std::string GetSelectionText() override;
 
+    // Another program puts text on the clipboard.
+    void PutText(std::string newText);
+    // The system's word of a change, as it comes later for our own Clear.
+    void NotifyChange();
+
+    std::function<void()> onChange;
     std::string text;
     bool hasSelection = false;
     std::string selection;

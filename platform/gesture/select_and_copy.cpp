@@ -1,23 +1,38 @@
 #include "platform/gesture/select_and_copy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/failure.h"
 
 namespace lusaflex::platform::gesture {
 
-SelectAndCopy::SelectAndCopy(SyntheticInput& input, Clipboard& clipboard)
-    : input_(input), clipboard_(clipboard) {}
+SelectAndCopy::SelectAndCopy(SyntheticInput& input, Clipboard& clipboard,
+                             std::function<void()> wordArrived)
+    : input_(input), clipboard_(clipboard), wordArrived_(std::move(wordArrived)) {}
 
-void SelectAndCopy::BeginFetch() {
+FetchStart SelectAndCopy::BeginFetch() {
     held_.clear();
+    // Heard only while a copy is awaited: nothing else of the clipboard is ours to follow.
+    clipboard_.OnChange([this] { OnClipboardChange(); });
     try {
         Play();
     } catch (const std::exception&) {
+        Attempt([&] { clipboard_.OnChange({}); });
         // A key this sequence pressed would stay down for every other program.
         ReleaseHeldKeys();
         throw;
     }
+    return FetchStart::AwaitingApplication;
+}
+
+void SelectAndCopy::OnClipboardChange() {
+    // Our own emptying is a change too; the copy is the first that brings text.
+    bool arrived = false;
+    Attempt([&] { arrived = !clipboard_.GetText().empty(); });
+    if (!arrived) return;
+    Attempt([&] { clipboard_.OnChange({}); });
+    if (wordArrived_) wordArrived_();
 }
 
 void SelectAndCopy::Play() {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -22,6 +23,22 @@ std::string TextOf(QClipboard::Mode mode) {
 }
 
 }  // namespace
+
+ClipboardQt::~ClipboardQt() { QObject::disconnect(listening_); }
+
+void ClipboardQt::OnChange(std::function<void()> changed) {
+    changed_ = std::move(changed);
+    if (!changed_) {
+        QObject::disconnect(listening_);
+        return;
+    }
+    if (listening_) return;
+    listening_ =
+        QObject::connect(&SystemClipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
+            // A copy: the listener may replace itself.
+            if (auto listener = changed_; listener && mode == QClipboard::Clipboard) listener();
+        });
+}
 
 void ClipboardQt::Clear() {
     QClipboard* clipboard = &SystemClipboard();  // a missing clipboard fails the caller now

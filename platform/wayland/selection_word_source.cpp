@@ -15,7 +15,7 @@ constexpr std::size_t kSelectionBound = 4096;
 SelectionWordSource::SelectionWordSource(Clipboard& clipboard, std::string display)
     : clipboard_(clipboard), display_(std::move(display)) {}
 
-void SelectionWordSource::BeginFetch() {
+FetchStart SelectionWordSource::BeginFetch() {
     text_.clear();
     origin_ = Origin::None;
     SelectionRead read =
@@ -23,7 +23,7 @@ void SelectionWordSource::BeginFetch() {
     if (read.outcome == SelectionOutcome::Text && !read.text.empty()) {
         text_ = std::move(read.text);
         origin_ = Origin::DataControl;
-        return;
+        return FetchStart::WordRead;
     }
     // No data-control here (GNOME), or nothing selected in it: XWayland's PRIMARY.
     Attempt([&] {
@@ -31,9 +31,10 @@ void SelectionWordSource::BeginFetch() {
     });
     if (!text_.empty()) {
         origin_ = Origin::XWaylandPrimary;
-        return;
+        return FetchStart::WordRead;
     }
     origin_ = Origin::Clipboard;
+    return FetchStart::AwaitingWindow;
 }
 
 std::string SelectionWordSource::Text() {

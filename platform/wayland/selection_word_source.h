@@ -18,7 +18,8 @@ class SelectionWordSource final : public WordSource {
     // display: the Wayland display to read from, empty for the session's own.
     explicit SelectionWordSource(Clipboard& clipboard, std::string display = {});
 
-    void BeginFetch() override;
+    // Reads the selection now; the clipboard, where it must serve, only once our window is back.
+    FetchStart BeginFetch() override;
     std::string Text() override;
     bool TypesIntoApplication() const override { return false; }
 

@@ -36,6 +36,14 @@ void ClipboardWin32::Clear() {
         throw platform::PlatformError("não foi possível esvaziar a área de transferência");
 }
 
+void ClipboardWin32::OnChange(std::function<void()> changed) {
+    if (!listener_) {
+        if (!changed) return;
+        listener_ = std::make_unique<ClipboardListener>();
+    }
+    listener_->Listen(std::move(changed));
+}
+
 std::string ClipboardWin32::GetText() {
     Open();
     OpenClipboardGuard guard;

@@ -4,6 +4,7 @@
 #include "platform/win32/win32_api.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "platform/win32/clipboard_listener.h"
 #include "platform/win32/pixel_scale.h"
 
 namespace lusaflex::platform::win32 {
@@ -22,6 +24,7 @@ class ClipboardWin32 final : public platform::Clipboard {
   public:
     explicit ClipboardWin32(std::function<HWND()> owner) : owner_(std::move(owner)) {}
     void Clear() override;
+    void OnChange(std::function<void()> changed) override;
     std::string GetText() override;
     // Windows keeps no primary selection.
     bool HasSelection() const override { return false; }
@@ -30,6 +33,8 @@ class ClipboardWin32 final : public platform::Clipboard {
   private:
     void Open();
     std::function<HWND()> owner_;
+    // Made on the first wish to listen.
+    std::unique_ptr<ClipboardListener> listener_;
 };
 
 class ClockWin32 final : public platform::Clock {

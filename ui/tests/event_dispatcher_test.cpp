@@ -63,6 +63,8 @@ const std::vector<Event>& OutsideEvents() {
          "OnCaptureRequested(0)"},
         {"a press that asks for no capture", [](EventDispatcher& d) { d.NonCapturePress(); },
          "OnNonCapturePress"},
+        {"the captured word arrived", [](EventDispatcher& d) { d.CaptureWordArrived(); },
+         "OnCaptureWordArrived"},
         {"tray icon clicked", [](EventDispatcher& d) { d.TrayActivate(); }, "OnTrayIconActivated"},
         {"tray menu asked for", [](EventDispatcher& d) { d.TrayMenu(); }, "OnTrayIconMenu"},
     };

@@ -66,6 +66,7 @@ class Recorder final : public ui::MainWindowEvents {
     LUSAFLEX_PLAIN(OnTrayIconActivated)
     LUSAFLEX_PLAIN(OnTrayIconMenu)
     LUSAFLEX_PLAIN(OnNonCapturePress)
+    LUSAFLEX_PLAIN(OnCaptureWordArrived)
 #undef LUSAFLEX_PLAIN
     // Whether the source types into the application, as a number.
     void OnCaptureRequested(platform::WordSource& source) override {

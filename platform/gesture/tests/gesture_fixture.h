@@ -23,7 +23,7 @@ class GestureCapture {
   public:
     GestureCapture(
         fake::FakeDesktop& d, capture::CaptureState& s, std::function<void()> lookUpVerb = [] {})
-        : selectAndCopy(d.input, d.clipboard),
+        : selectAndCopy(d.input, d.clipboard, [this] { capture.OnCaptureWordArrived(); }),
           trigger(d.inputHook, selectAndCopy,
                   {.captureRequested = [this](WordSource& w) { capture.OnCaptureRequested(w); },
                    .nonCapturePress = [this] { capture.OnNonCapturePress(); }}),

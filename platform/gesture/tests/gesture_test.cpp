@@ -72,34 +72,51 @@ TEST_F(GestureTest, AcceptedGestureSelectsTheWordCopiesItAndBringsTheWindowBack)
     Press(kCaptureGesture);
 
     const Calls expected = {
-        "inputHook.TakeEvent",
-        "WindowManager.WindowClassUnderPointer",
+        "inputHook.TakeEvent", "WindowManager.WindowClassUnderPointer",
         "Input.KeyUp(Control)",   // while the user holds it
         "Input.ClickLeftButton",  // caret into the word
-        "Input.KeyDown(Control)",
-        "Input.KeyDown(Left)",
+        "Input.KeyDown(Control)", "Input.KeyDown(Left)",
         "Input.KeyUp(Left)",  // CTRL+LEFT: start of the word
-        "Input.KeyDown(Shift)",
-        "Input.KeyDown(Right)",
+        "Input.KeyDown(Shift)", "Input.KeyDown(Right)",
         "Input.KeyUp(Right)",  // CTRL+SHIFT+RIGHT: select it
         "Input.KeyUp(Shift)",
         // The old content goes before the copy, so the pick-up waits for the new.
-        "Clipboard.Clear",
-        "Input.KeyDown(Control)",
-        "Input.KeyDown(CopyLetter)",
+        "Clipboard.Clear", "Input.KeyDown(Control)", "Input.KeyDown(CopyLetter)",
         "Input.KeyUp(CopyLetter)",  // CTRL+C
         "Input.KeyUp(Control)",
+        "Clock.Read",  // the window stays away until the application has copied
+    };
+    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(desktop.clipboard.text, "") << "the old clipboard content is gone";
+    EXPECT_FALSE(desktop.form.visible);
+    EXPECT_EQ(desktop.searchEntry.Text(), "antes") << "the entry waits for the pick-up";
+    EXPECT_FALSE(capture.captureBusy);
+    EXPECT_TRUE(state.capturePending);
+
+    // The system's word of our own emptying brings nothing; the copy brings the word.
+    ClearLog();
+    desktop.clipboard.NotifyChange();
+    EXPECT_EQ(calls(), Calls{"Clipboard.GetText"});
+    ClearLog();
+    desktop.clipboard.PutText("fazer ");
+    const Calls onCopy = {
+        "Clipboard.GetText",  // the source sees text: its word has arrived
+        "Clipboard.GetText",
+        "Clipboard.GetText",
+        "searchEntry.Text=fazer ",
+        "LookUpVerb(fazer )",  // before the window shows its pane
         "WindowManager.KeepOnTop(4660)",
         "MainWindow.WindowState=0",
         "MainWindow.Show",
         "scrollBar.Value=1",
     };
-    EXPECT_EQ(calls(), expected);
-    EXPECT_EQ(desktop.clipboard.text, "") << "the old clipboard content is gone";
+    EXPECT_EQ(calls(), onCopy);
     EXPECT_TRUE(desktop.form.visible);
-    EXPECT_EQ(desktop.searchEntry.Text(), "antes") << "the entry waits for the pick-up";
-    EXPECT_FALSE(capture.captureBusy);
-    EXPECT_TRUE(state.capturePending);
+    EXPECT_FALSE(state.capturePending);
+
+    ClearLog();
+    desktop.clipboard.PutText("outra coisa");
+    EXPECT_EQ(calls(), Calls{}) << "the clipboard is no longer followed";
 }
 
 TEST_F(GestureTest, TerminalUnderThePointerGetsNoKeysAndTheClipboardIsKept) {
@@ -123,6 +140,8 @@ struct FailureCase {
     void (*breakIt)(fake::FakeDesktop&);
     const char* failingCall;
     Calls releases;  // key-ups of the keys the sequence had pressed
+    // A step of the window's return, once the copy has arrived.
+    bool onReturn = false;
 };
 
 const FailureCase kFailures[] = {
@@ -147,8 +166,9 @@ const FailureCase kFailures[] = {
     {"KeepOnTop",
      [](auto& d) { d.windowManager.FailOn("KeepOnTop"); },
      "WindowManager.KeepOnTop(4660)",
-     {}},
-    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "MainWindow.Show", {}},
+     {},
+     true},
+    {"showing the window", [](auto& d) { d.form.FailOn("Show"); }, "MainWindow.Show", {}, true},
 };
 
 TEST_F(GestureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
@@ -164,6 +184,8 @@ TEST_F(GestureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
         c.breakIt(d);
 
         g.Press(kCaptureGesture);
+        // A failed sequence no longer waits for a copy.
+        d.clipboard.PutText("fazer ");
 
         const auto& log = d.log.calls();
         const int failed = d.log.IndexOf(c.failingCall);
@@ -175,7 +197,7 @@ TEST_F(GestureTest, FailingSequenceReleasesItsKeysStopsTheHookAndBeeps) {
             << "nothing of the sequence runs after the failing step";
         EXPECT_FALSE(d.inputHook.running);
         EXPECT_TRUE(g.capture.captureBusy) << "the pick-up stays idle until the next report";
-        EXPECT_TRUE(s.capturePending);
+        EXPECT_EQ(s.capturePending, !c.onReturn) << "a word that came back with it is taken";
     }
 }
 
@@ -202,17 +224,22 @@ TEST(GestureTrigger, SwitchingOnStartsTheHookAndListens) {
 }
 
 TEST_F(GestureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
+    desktop.clock.step = 0.5f;  // ticks half a second apart
+    desktop.form.visible = false;
     Press(kCaptureGesture);
     capture.OnCaptureTimer();
+    EXPECT_FALSE(desktop.form.visible);
     capture.OnCaptureTimer();
+    EXPECT_TRUE(desktop.form.visible) << "back after the bound, with the old pane";
     EXPECT_TRUE(state.capturePending) << "still waiting, with no time limit";
 
-    desktop.clipboard.text = "cantava ";  // the application copies at last
+    // The application copies at last, unheard (the system's word got lost).
+    desktop.clipboard.text = "cantava ";
     ClearLog();
     capture.OnCaptureTimer();
     const std::vector<std::string> expected = {"Clipboard.GetText", "Clipboard.GetText",
                                                "searchEntry.Text=cantava ", "LookUpVerb(cantava )"};
-    EXPECT_EQ(calls(), expected);
+    EXPECT_EQ(calls(), expected) << "the window came back after the bound";
     EXPECT_EQ(state.CapturedText, "cantava ");
     EXPECT_EQ(desktop.clipboard.text, "cantava ") << "the clipboard is not emptied afterwards";
 

@@ -23,13 +23,14 @@ TEST(SelectionWordSource, WithoutDataControlTakesXWaylandsPrimaryElseTheClipboar
     clipboard.hasSelection = true;
     clipboard.selection = "partimos amanhã";
     clipboard.text = "copiado antes";
-    source.BeginFetch();
+    EXPECT_EQ(source.BeginFetch(), FetchStart::WordRead);
     EXPECT_EQ(source.origin(), Origin::XWaylandPrimary);
     EXPECT_EQ(source.Text(), "partimos amanhã");
 
-    // Nothing selected: the clipboard, as it is when the pick-up reads it.
+    // Nothing selected: the clipboard, as it is when the pick-up reads it
+    // once the window is back.
     clipboard.selection.clear();
-    source.BeginFetch();
+    EXPECT_EQ(source.BeginFetch(), FetchStart::AwaitingWindow);
     EXPECT_EQ(source.origin(), Origin::Clipboard);
     EXPECT_EQ(source.Text(), "copiado antes");
     clipboard.text = "cantávamos";
@@ -38,7 +39,7 @@ TEST(SelectionWordSource, WithoutDataControlTakesXWaylandsPrimaryElseTheClipboar
     // A PRIMARY that cannot be read counts as none.
     clipboard.selection = "partimos";
     clipboard.FailOn("GetSelectionText");
-    source.BeginFetch();
+    EXPECT_EQ(source.BeginFetch(), FetchStart::AwaitingWindow);
     EXPECT_EQ(source.origin(), Origin::Clipboard);
 }
 

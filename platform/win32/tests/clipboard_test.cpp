@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "platform/failure.h"
@@ -76,6 +77,61 @@ TEST(Clipboard, ABriefHoldByAnotherProgramIsWaitedOutALongOneFails) {
         EXPECT_THROW(clipboard.Clear(), platform::PlatformError);
     }
     EXPECT_EQ(clipboard.GetText(), "cantar") << "the failed Clear emptied nothing";
+}
+
+// Runs this thread's messages until done() or the time is up.
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > ms) return false;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(5);
+    }
+    return true;
+}
+
+// Another program's copy, from a thread of its own.
+void PutTextElsewhere(const std::wstring& text) {
+    std::thread([&] { PutText(text); }).join();
+}
+
+TEST(Clipboard, ChangesAreHeardOnlyWhileSomeoneListens) {
+    ClipboardWin32 clipboard(nullptr);
+    int heard = 0;
+    clipboard.OnChange([&] { ++heard; });
+
+    PutTextElsewhere(L"cantávamos");
+    ASSERT_TRUE(PumpUntil([&] { return heard > 0; }, 3000)) << "another program's copy";
+    EXPECT_EQ(clipboard.GetText(), "cantávamos");
+
+    heard = 0;
+    clipboard.Clear();
+    EXPECT_TRUE(PumpUntil([&] { return heard > 0; }, 3000)) << "our own emptying is heard too";
+
+    clipboard.OnChange({});
+    heard = 0;
+    PutTextElsewhere(L"fizemos");
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(heard, 0) << "no listener, nothing heard";
+}
+
+TEST(Clipboard, AListenerMayStopListeningFromItsOwnCall) {
+    ClipboardWin32 clipboard(nullptr);
+    int heard = 0;
+    clipboard.OnChange([&] {
+        ++heard;
+        clipboard.OnChange({});  // as a capture does once its word has come
+    });
+    PutTextElsewhere(L"disse");
+    ASSERT_TRUE(PumpUntil([&] { return heard > 0; }, 3000));
+    PutTextElsewhere(L"pôde");
+    PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(heard, 1);
+
+    clipboard.OnChange([&] { heard = 100; });
+    PutTextElsewhere(L"vieram");
+    EXPECT_TRUE(PumpUntil([&] { return heard == 100; }, 3000)) << "listening again";
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ class Win32CaptureTest : public ::testing::Test {
     capture::WordCapture capture{
         desktop.controls(), Services(), state, [] {},
         [this] { ui::RestoreMainWindow(desktop.controls(), windowManager); }};
-    platform::gesture::SelectAndCopy selectAndCopy{input, desktop.clipboard};
+    platform::gesture::SelectAndCopy selectAndCopy{input, desktop.clipboard,
+                                                   [this] { capture.OnCaptureWordArrived(); }};
     platform::gesture::GestureTrigger gesture{
         desktop.inputHook,
         selectAndCopy,
