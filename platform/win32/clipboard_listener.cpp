@@ -10,10 +10,7 @@ constexpr UINT_PTR kPollTimer = 1;
 
 }  // namespace
 
-ClipboardListener::ClipboardListener() {
-    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0, 0,
-                               0, 0, HWND_MESSAGE);
-}
+ClipboardListener::ClipboardListener() { hwnd_ = CreateMessageWindow(*this, kClassName); }
 
 ClipboardListener::~ClipboardListener() {
     Stop();

@@ -22,10 +22,7 @@ void PlayRightButton(bool down) {
 
 }  // namespace
 
-InputHookWin32::InputHookWin32() {
-    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0, 0,
-                               0, 0, HWND_MESSAGE);
-}
+InputHookWin32::InputHookWin32() { hwnd_ = CreateMessageWindow(*this, kClassName); }
 
 InputHookWin32::~InputHookWin32() {
     Unhook();

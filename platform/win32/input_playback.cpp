@@ -9,10 +9,7 @@ constexpr UINT_PTR kLongestWaitTimer = 2;
 
 }  // namespace
 
-InputPlayback::InputPlayback() {
-    hwnd_ = CreateTargetWindow(*this, 0, WindowClass(kClassName, nullptr, nullptr, 0), L"", 0, 0, 0,
-                               0, 0, HWND_MESSAGE);
-}
+InputPlayback::InputPlayback() { hwnd_ = CreateMessageWindow(*this, kClassName); }
 
 InputPlayback::~InputPlayback() {
     if (hwnd_) DestroyWindow(hwnd_);

@@ -45,4 +45,9 @@ HWND CreateTargetWindow(MessageTarget& target, DWORD exStyle, const wchar_t* cla
                            GetModuleHandleW(nullptr), &target);
 }
 
+HWND CreateMessageWindow(MessageTarget& target, const wchar_t* className) {
+    return CreateTargetWindow(target, 0, WindowClass(className, nullptr, nullptr, 0), L"", 0, 0, 0,
+                              0, 0, HWND_MESSAGE);
+}
+
 }  // namespace lusaflex::platform::win32

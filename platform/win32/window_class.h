@@ -20,4 +20,7 @@ HWND CreateTargetWindow(MessageTarget& target, DWORD exStyle, const wchar_t* cla
                         const wchar_t* title, DWORD style, int x, int y, int width, int height,
                         HWND parent);
 
+// A message-only window of the named class, for timers and the system's notices.
+HWND CreateMessageWindow(MessageTarget& target, const wchar_t* className);
+
 }  // namespace lusaflex::platform::win32
