@@ -153,7 +153,10 @@ class Win32CaptureTest : public ::testing::Test {
 
 TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTopmostBand) {
     desktop.log.Clear();
-    Capture();
+    gesture.OnPress(platform::fake::kCaptureGesture);
+    // A quick application copies before the hooks have seen the last key go by.
+    desktop.clipboard.PutText("fazer ");
+    PumpUntilPlayed(playback);
 
     // Scan codes of the US layout: CTRL 29, SHIFT 42, LEFT 75, RIGHT 77, "c" 46.
     const Calls expected = {
@@ -187,6 +190,12 @@ TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTop
         "keybd_event(67,46,2,0)",  // CTRL+C
         "MapVirtualKeyA(17,0)",
         "keybd_event(17,29,2,0)",
+        "Clock.Read",
+        // The copy: the word is taken, then the window comes back.
+        "Clipboard.GetText",
+        "Clipboard.GetText",
+        "Clipboard.GetText",
+        "searchEntry.Text=fazer ",
         "MainWindow.WindowState=0",
         "MainWindow.Show",
         "scrollBar.Value=1",
@@ -194,7 +203,7 @@ TEST_F(Win32CaptureTest, TheGestureSendsTheLayoutsKeysAndTheClickThenJoinsTheTop
         "SetWindowPos(4660,-1,0,0,0,0,3)",
     };
     EXPECT_EQ(desktop.log.calls(), expected);
-    EXPECT_TRUE(state.capturePending);
+    EXPECT_FALSE(state.capturePending);
 }
 
 TEST_F(Win32CaptureTest, CopyKeyIsTheLayoutsCKeyWhereverItLies) {
