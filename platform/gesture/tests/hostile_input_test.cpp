@@ -1,7 +1,7 @@
 // The capture under hostile input: whatever the clipboard holds reaches the
 // entry byte for byte, and a long random flood of gestures, other presses,
-// ticks and failing services keeps the two flags where the gesture and the
-// pick-up put them.
+// ticks, copies heard and unheard and failing services keeps the two flags
+// where the gesture, the word's arrival and the pick-up put them.
 #include <random>
 #include <string>
 #include <vector>
@@ -58,7 +58,7 @@ class Flood {
                 Toggle(random);
                 break;
             case 3:
-                d_.clipboard.text = random() % 3 == 0 ? "" : Texts()[random() % Texts().size()];
+                Copy(random);
                 break;
             default:
                 Tick();
@@ -92,10 +92,30 @@ class Flood {
             // Nothing was done yet: both flags as they were.
         } else if (clearFails_) {
             busy_ = true;
+            listening_ = false;
         } else {
             busy_ = false;
             pending_ = true;
+            listening_ = true;
         }
+    }
+
+    // Another program's copy; the system's word of it may get lost.
+    void Copy(std::mt19937& random) {
+        const std::string text = random() % 3 == 0 ? "" : Texts()[random() % Texts().size()];
+        if (random() % 2 == 0) {
+            d_.clipboard.text = text;
+            return;
+        }
+        const int before = d_.log.Count("LookUpVerb(" + text + ")");
+        d_.clipboard.PutText(text);
+        if (!listening_ || getFails_ || text.empty()) return;
+        listening_ = false;  // the source has its word
+        if (busy_ || !pending_) return;
+        pending_ = false;
+        ++lookups_;
+        EXPECT_EQ(d_.log.Count("LookUpVerb(" + text + ")"), before + 1);
+        EXPECT_TRUE(d_.form.visible) << "the window comes back with the word";
     }
 
     void Toggle(std::mt19937& random) {
@@ -136,6 +156,8 @@ class Flood {
     std::int32_t busy_ = false;
     std::int16_t pending_ = false;
     bool takeFails_ = false, clearFails_ = false, getFails_ = false, stopFails_ = false;
+    // The select-and-copy waits for its copy.
+    bool listening_ = false;
     int lookups_ = 0;
 };
 
