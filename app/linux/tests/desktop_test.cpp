@@ -5,9 +5,12 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -508,14 +511,16 @@ TEST(DesktopShutdown, CloseFromOutsideRemovesTheTrayIconAndEndsTheProgram) {
     EXPECT_FALSE(program.TrayIcon().has_value());
 }
 
-// A real text editor at the left of the screen, showing `lines`.
-WindowInfo OpenEditor(VirtualDesktop& desktop, const std::vector<std::string>& lines) {
+// A real text editor at the left of the screen, showing `lines`; its process in *pid.
+WindowInfo OpenEditor(VirtualDesktop& desktop, const std::vector<std::string>& lines,
+                      pid_t* pid = nullptr) {
     const auto text = desktop.folder() / "palavras.txt";
     {
         std::ofstream out(text);
         for (const std::string& line : lines) out << line << '\n';
     }
-    desktop.Start({"mousepad", text.string()});
+    ChildProcess& editorProcess = desktop.Start({"mousepad", text.string()});
+    if (pid != nullptr) *pid = editorProcess.pid();
     std::optional<WindowInfo> editor;
     if (!WaitUntil([&] {
             for (const WindowInfo& w : desktop.probe().Viewable("mousepad")) {
@@ -538,6 +543,13 @@ void TurnCaptureOn(VirtualDesktop& desktop, ProgramUnderTest& program) {
     if (!WaitUntil([&] { return !PromptShown(desktop); })) {
         throw std::runtime_error("prompt stayed");
     }
+}
+
+// The word on the clipboard, without the blanks a selection takes after it.
+std::string CopiedWord(VirtualDesktop& desktop) {
+    std::string copied = desktop.ClipboardText();
+    while (!copied.empty() && (copied.back() == ' ' || copied.back() == '\n')) copied.pop_back();
+    return copied;
 }
 
 void Gesture(VirtualDesktop& desktop, Point at, const std::string& ctrl = "ctrl") {
@@ -594,9 +606,7 @@ TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThe
     gesture();
     ASSERT_TRUE(WaitUntil([&] { return program.MainWindow() && HasRed(program.Pane()); }));
     desktop.Screenshot(std::string("captured-") + (GetParam() ? "wm" : "bare"));
-    std::string copied = desktop.ClipboardText();
-    while (!copied.empty() && (copied.back() == ' ' || copied.back() == '\n')) copied.pop_back();
-    EXPECT_EQ(copied, "cantamos");
+    EXPECT_EQ(CopiedWord(desktop), "cantamos");
     EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
 
     // The pane shows what a typed "cantamos" shows: the captured form's verb
@@ -745,9 +755,174 @@ TEST_P(DesktopCapture, RightCtrlAndAGestureDuringTheLastOneTakeTheWordUnderThePo
                      "ctrl"});
     EXPECT_TRUE(WaitUntil([&] { return program.Pane().pixels == cantar.pixels; }))
         << "the second gesture took the first one's word";
-    std::string copied = desktop.ClipboardText();
-    while (!copied.empty() && (copied.back() == ' ' || copied.back() == '\n')) copied.pop_back();
-    EXPECT_EQ(copied, "cantamos");
+    EXPECT_EQ(CopiedWord(desktop), "cantamos");
+}
+
+// Stops a process for a while from the moment the clipboard leaves its
+// present owner: the capture empties it just before its copy keys, so the
+// application sleeps through those keys and through our window's return, as
+// a busy one does.
+class PauseAtClipboardChange {
+  public:
+    PauseAtClipboardChange(VirtualDesktop& desktop, pid_t pid, std::chrono::milliseconds pause)
+        : before_(desktop.probe().SelectionOwner("CLIPBOARD")),
+          thread_([this, display = desktop.display(), pid, pause] {
+              XProbe probe(display);  // a connection of this thread's own
+              const auto deadline = std::chrono::steady_clock::now() + 10s;
+              while (probe.SelectionOwner("CLIPBOARD") == before_) {
+                  if (ending_ || std::chrono::steady_clock::now() > deadline) return;
+                  std::this_thread::sleep_for(1ms);
+              }
+              kill(pid, SIGSTOP);
+              std::this_thread::sleep_for(pause);
+              kill(pid, SIGCONT);
+              paused_ = true;
+          }) {}
+    ~PauseAtClipboardChange() {
+        ending_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Waits for the pause to end; false when the clipboard never changed.
+    bool Paused() {
+        if (thread_.joinable()) thread_.join();
+        return paused_;
+    }
+
+  private:
+    const unsigned long before_;
+    std::atomic<bool> ending_ = false;
+    std::atomic<bool> paused_ = false;
+    std::thread thread_;
+};
+
+// An editor slow to take the capture's keys, stopped as they reach it for a
+// few tenths of a second: the word under the pointer still arrives and its
+// verb is shown as a typed lookup shows it, whether the capture brings the
+// window back from the tray or finds it on the screen.
+TEST(DesktopCaptureSlowApplication, AnEditorStoppedDuringTheCopyStillGivesTheWordUnderThePointer) {
+    VirtualDesktop desktop({.trayHost = true, .windowManager = true});
+    ProgramUnderTest program(desktop);
+    pid_t editor = 0;
+    OpenEditor(desktop,
+               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"),
+               &editor);
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    const Image cantar = PaneOf(desktop, program, "cantamos");
+    ASSERT_NE(PaneOf(desktop, program, "partimos").pixels, cantar.pixels);
+    TurnCaptureOn(desktop, program);  // the window waits in the tray
+
+    for (const std::chrono::milliseconds pause : {300ms, 500ms}) {
+        SCOPED_TRACE("editor stopped for " + std::to_string(pause.count()) + " ms");
+        desktop.SetClipboardText("antes");
+        PauseAtClipboardChange paused(desktop, editor, pause);
+        Gesture(desktop, {120, 240});
+        EXPECT_TRUE(WaitUntil([&] {
+            return program.MainWindow() && program.Pane().pixels == cantar.pixels;
+        })) << "the captured word's verb was not shown";
+        ASSERT_TRUE(paused.Paused()) << "the capture never emptied the clipboard";
+        EXPECT_EQ(CopiedWord(desktop), "cantamos");
+        EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
+        // The next capture finds the window on the screen, another verb in it.
+        PaneOf(desktop, program, "partimos");
+    }
+}
+
+// A rectangle of a grabbed image.
+Image Crop(const Image& image, int x, int y, int width, int height) {
+    Image out{width, height, {}};
+    for (int row = y; row < y + height; ++row) {
+        const auto from = image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * image.width + x;
+        out.pixels.insert(out.pixels.end(), from, from + width);
+    }
+    return out;
+}
+
+// A capture made while the window waits in the tray: from the gesture until
+// well after the window is back, the screen is read as fast as it can be,
+// and in every frame that shows the window it shows the captured word's verb
+// already: never the previous verb, a black pane, or a window half painted.
+TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb) {
+    VirtualDesktop desktop({.trayHost = true, .windowManager = GetParam()});
+    ProgramUnderTest program(desktop);
+    OpenEditor(desktop,
+               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"));
+    program.Start();
+    ASSERT_TRUE(program.WaitForMainWindow());
+    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    const WindowInfo home = *program.MainWindow();
+    // The title strip and the pane: all of the window above the search entry.
+    const auto windowTop = [&] {
+        return desktop.probe().Grab(home.x, home.y, home.width, kFrame + kPaneTop + kPaneHeight);
+    };
+    const auto titleStrip = [](const Image& top) {
+        return Crop(top, 0, 0, top.width, kFrame + kPaneTop);
+    };
+    const auto pane = [](const Image& top) {
+        return Crop(top, kFrame + kPaneLeft, kFrame + kPaneTop, kPaneWidth, kPaneHeight);
+    };
+    PaneOf(desktop, program, "cantamos");
+    const Image shown = windowTop();
+    const Image partir = PaneOf(desktop, program, "partimos");
+    ASSERT_NE(partir.pixels, pane(shown).pixels);
+    TurnCaptureOn(desktop, program);
+    ASSERT_TRUE(program.WaitForMainWindow(false));
+
+    std::thread gesture([&] {
+        RunCommand({"xdotool", "mousemove", "120", "240", "keydown", "ctrl", "click", "3", "keyup",
+                    "ctrl"},
+                   desktop.environment());
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const auto sinceGesture = [&] {
+        return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now() - started)
+                                  .count()) +
+               " ms";
+    };
+    std::optional<std::chrono::steady_clock::time_point> firstShown;
+    int frames = 0, away = 0, right = 0, wrong = 0;
+    std::string fault, lastWrong;
+    while (std::chrono::steady_clock::now() - started < 10s &&
+           (!firstShown || std::chrono::steady_clock::now() - *firstShown < 1500ms)) {
+        const Image top = windowTop();
+        const Image framePane = pane(top);
+        const bool ours = titleStrip(top).pixels == titleStrip(shown).pixels;
+        const bool newVerb = framePane.pixels == pane(shown).pixels;
+        ++frames;
+        if (ours && newVerb) {
+            ++right;
+            if (!firstShown) firstShown = std::chrono::steady_clock::now();
+            continue;
+        }
+        std::string what;
+        if (framePane.pixels == partir.pixels) {
+            what = "the previous verb's conjugation";
+        } else if (framePane.Count({0, 0, 0}) > framePane.width * framePane.height * 9 / 10) {
+            what = "a black pane";
+        } else if (ours || newVerb || firstShown) {
+            what = "a window not wholly painted";
+        } else {
+            ++away;  // not on the screen yet, or mapped and not yet drawn
+            continue;
+        }
+        ++wrong;
+        lastWrong = sinceGesture();
+        if (fault.empty()) {
+            fault = what + " in frame " + std::to_string(frames) + ", " + lastWrong +
+                    " after the gesture";
+            desktop.Screenshot(std::string("stale-frame-") + (GetParam() ? "wm" : "bare"));
+        }
+    }
+    gesture.join();
+    const std::string figures =
+        std::to_string(frames) + " frames: " + std::to_string(away) + " before the window, " +
+        std::to_string(right) + " right, " + std::to_string(wrong) + " wrong" +
+        (fault.empty() ? "" : " (first: " + fault + "; last at " + lastWrong + ")");
+    EXPECT_TRUE(firstShown.has_value()) << "the window never showed the captured word's verb";
+    EXPECT_EQ(wrong, 0) << figures;
+    std::cout << "figure: " << figures << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, DesktopCapture, testing::Bool(),

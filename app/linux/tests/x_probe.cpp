@@ -50,6 +50,10 @@ int XProbe::BellsRung() {
     return bells_;
 }
 
+unsigned long XProbe::SelectionOwner(const std::string& selection) {
+    return XGetSelectionOwner(display_, XInternAtom(display_, selection.c_str(), False));
+}
+
 XProbe::~XProbe() { XCloseDisplay(display_); }
 
 int XProbe::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }

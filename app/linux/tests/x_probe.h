@@ -63,6 +63,8 @@ class XProbe {
     int ScreenHeight() const;
     // How many times the X bell has rung since this probe opened the display.
     int BellsRung();
+    // The window that owns a selection ("CLIPBOARD", "PRIMARY"), 0 for none.
+    unsigned long SelectionOwner(const std::string& selection);
 
   private:
     void Walk(unsigned long window, unsigned long parent, std::vector<WindowInfo>& out);

@@ -141,20 +141,19 @@ case_form_line() {
         [ "$(count_colour "$LAST_SHOT" $((CX + PANE_X)) "$forms_top" 60 16 800080)" -eq 0 ] ||
         fail "the Presente's line does not start with black forms"
     # The infinitive: its conjugation, no purple at all.
-    xdotool mousemove $((CX + 100)) $((CY + 163)) click 1 key ctrl+a
-    xdotool type --delay 40 cantar
-    xdotool key Return
+    search_again cantar
     no_form_line() { conjugation_shown && [ "$(pane_count 800080)" -eq 0 ]; }
     wait_for_shot form-line-infinitive 10 no_form_line || fail "the infinitive shows purple"
 }
 
 # Notepad with a line of text, its client corner at (X, Y) on the screen
 # (default: clear of the tray window, its first line above our window); sets
-# PAD, and WORD_X WORD_Y to the middle of "fizemos", the line's second word.
+# PAD, NOTEPAD_PID (its process), and WORD_X WORD_Y to the middle of "fizemos", the line's second word.
 open_notepad() {
     printf 'Nos fizemos isso ontem\r\n' >"$HOME/frase.txt"
     wine notepad.exe "$(winepath -w "$HOME/frase.txt")" >/dev/null 2>&1 &
     wait_for 15 window_shown "frase.txt - Notepad" || fail "notepad did not open"
+    NOTEPAD_PID=$(wine_pid notepad.exe) || fail "no process of notepad's"
     PAD=$(visible_window "frase.txt - Notepad")
     local x=${1:-200} y=${2:-100}
     # The move places the frame; the client lies inside it.
@@ -247,6 +246,119 @@ case_capture() {
     type_word cantar
     another_verb() { conjugation_shown && ! same_as "$E2E_SHOTS/captured-fazer.png" $PANE_Y $PANE_H; }
     wait_for_shot typed-after-capture 10 another_verb || fail "typing after the capture reached no lookup"
+}
+
+# typed_pane WORD NAME: looks WORD up by typing it, and keeps its pane as
+# $E2E_SHOTS/NAME.png.
+typed_pane() {
+    TYPED=$E2E_SHOTS/$2.png
+    main_client
+    shot "$2-screen"
+    pane_crop "$TYPED" $PANE_Y $PANE_H
+    search_again "$1"
+    changed() { conjugation_shown && ! same_as "$TYPED" $PANE_Y $PANE_H; }
+    wait_for_shot "$2-screen" 10 changed || fail "no conjugation of $1"
+    # The lookup paints the pane in one go; one more look makes sure.
+    sleep 0.3
+    shot "$2-screen"
+    pane_crop "$TYPED" $PANE_Y $PANE_H
+}
+
+# notepad stopped for a few tenths of a second as the capture's keys reach
+# it, as a busy machine or a slow application leaves them waiting: the window
+# waits for notepad's copy, the keys stay notepad's, and the pane shows the
+# word's verb as a typed lookup shows it, whether the capture brings the
+# window back from the tray or finds it on the screen.
+case_capture_paused() {
+    start_program
+    open_notepad
+    typed_pane fizemos typed-fazer
+    typed_pane cantar typed-cantar
+    capture_prompt yes
+    local pause
+    for pause in 0.3 0.5; do
+        set_clipboard antes
+        pause_at_clipboard_change "$NOTEPAD_PID" "$pause"
+        gesture "$WORD_X" "$WORD_Y"
+        wait_for 10 window_shown Lusaflex || fail "paused $pause s: the capture did not bring the window up"
+        main_client
+        wait_for_shot "paused-$pause" 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
+            fail "paused $pause s: the pane does not show the captured word's verb"
+        wait_for_pause "fizemos "
+        local copied
+        copied=$(xclip -o -selection clipboard 2>/dev/null)
+        [ "$copied" = "fizemos " ] || fail "paused $pause s: the clipboard holds '$copied', want 'fizemos '"
+        echo "figure: paused $pause s: gesture to the verb on screen within $(elapsed "$GESTURE") s"
+        # The next capture finds the window on the screen, another verb in it.
+        hand_keyboard
+        typed_pane cantar typed-cantar
+    done
+}
+
+# A capture made while the window waits in the tray: from the gesture until
+# well after the window is back the screen is read as fast as it can be, and
+# every frame that shows the window shows the captured word's verb already:
+# never the previous verb, a black pane, or a window half painted.
+case_capture_from_tray() {
+    start_program
+    open_notepad
+    typed_pane fizemos typed-fazer
+    local strip pane_new pane_old
+    # The title strip: the client's rows above the pane.
+    strip=$(area_sum "$LAST_SHOT" "$CX" "$CY" 340 $PANE_Y)
+    pane_new=$(area_sum "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H)
+    typed_pane cantar typed-cantar
+    pane_old=$(area_sum "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H)
+    [ "$pane_old" != "$pane_new" ] || fail "cantar and fizemos show the same pane"
+    capture_prompt yes
+    set_clipboard antes
+    start_frames
+    gesture "$WORD_X" "$WORD_Y"
+    wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
+    wait_for_shot from-tray 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
+        fail "the pane does not show the captured word's verb"
+    sleep 1.5
+    stop_frames
+    local frame frames=0 away=0 right=0 shown="" what fault=""
+    for frame in "$FRAMES"/*.xwd; do
+        # A frame cut short when the sampler was stopped.
+        convert "$frame" -format %w info: >/dev/null 2>&1 || continue
+        frames=$((frames + 1))
+        local s p ours=""
+        s=$(area_sum "$frame" "$CX" "$CY" 340 $PANE_Y)
+        p=$(area_sum "$frame" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H)
+        [ "$s" = "$strip" ] && ours=yes
+        if [ -n "$ours" ] && [ "$p" = "$pane_new" ]; then
+            right=$((right + 1))
+            shown=yes
+            rm -f "$frame"
+            continue
+        fi
+        if [ "$p" = "$pane_old" ]; then
+            what="the previous verb's conjugation"
+        elif [ "$(count_colour "$frame" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H 000000)" -gt \
+            $((PANE_W * PANE_H * 9 / 10)) ]; then
+            what="a black pane"
+        elif [ -n "$ours$shown" ] || [ "$p" = "$pane_new" ]; then
+            what="a window not wholly painted"
+        else
+            away=$((away + 1))  # not on the screen yet, or mapped and not yet drawn
+            rm -f "$frame"
+            continue
+        fi
+        if [ -z "$fault" ]; then
+            fault="$what in frame $frames"
+            convert "$frame" "$E2E_SHOTS/stale-frame.png"
+        fi
+        rm -f "$frame"
+    done
+    rm -rf "$FRAMES"
+    echo "figure: $frames frames: $away before the window, $right right${fault:+, first fault: $fault}"
+    [ -n "$shown" ] || fail "no frame showed the captured word's verb ($frames frames)"
+    [ -z "$fault" ] || fail "$fault (of $frames; see stale-frame.png)"
+    local copied
+    copied=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$copied" = "fizemos " ] || fail "clipboard holds '$copied', want 'fizemos '"
 }
 
 # The word lies where the hidden window comes back: the click and the keys

@@ -151,6 +151,9 @@ program_running() { [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null;
 
 # Ends whatever the case left running in this prefix; never fails.
 cleanup() {
+    stop_frames
+    [ -n "${PAUSER_PID:-}" ] && kill "$PAUSER_PID" 2>/dev/null
+    [ -n "${PAUSED_PID:-}" ] && kill -CONT "$PAUSED_PID" 2>/dev/null
     if program_running; then
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
@@ -244,6 +247,14 @@ type_word() {
     xdotool key Return
 }
 
+# Types a word into the search entry over what it holds, and presses Enter.
+search_again() {
+    main_client
+    xdotool mousemove $((CX + 100)) $((CY + 163)) click 1 key ctrl+a
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
+
 # Types a word into the search entry and presses Enter.
 search() {
     main_client
@@ -251,4 +262,79 @@ search() {
     sleep 0.2
     xdotool type --delay 40 "$1"
     xdotool key Return
+}
+
+# wine_pid PROGRAM.exe: the process of this prefix that runs that program
+# (wine hands it to start.exe, which starts it apart).
+wine_pid() {
+    local p
+    for p in $(pgrep -f -i "$1"); do
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        tr '\0' '\n' 2>/dev/null <"/proc/$p/cmdline" | head -n 1 | grep -qiF "\\$1" || continue
+        echo "$p"
+        return 0
+    done
+    return 1
+}
+
+# start_frames: in the background, the whole screen as fast as xwd reads it,
+# one file a frame in $FRAMES, until stop_frames.
+start_frames() {
+    FRAMES=$E2E_SHOTS/frames-${E2E_CASE:-case}
+    rm -rf "$FRAMES"
+    mkdir -p "$FRAMES"
+    (
+        i=100000
+        while :; do
+            i=$((i + 1))
+            xwd -root -silent >"$FRAMES/$i.xwd" 2>/dev/null || true
+        done
+    ) &
+    FRAMES_PID=$!
+}
+
+stop_frames() {
+    [ -n "${FRAMES_PID:-}" ] || return 0
+    kill "$FRAMES_PID" 2>/dev/null
+    wait "$FRAMES_PID" 2>/dev/null
+    FRAMES_PID=""
+}
+
+# area_sum IMAGE X Y W H: a checksum of the area's pixels, whatever the file's format.
+area_sum() {
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 rgb:- | md5sum | cut -c1-32
+}
+
+# pause_at_clipboard_change PID SECONDS: in the background, stops process PID
+# from the moment the clipboard stops holding what it holds now, for SECONDS,
+# then lets it go on. The capture empties the clipboard just before its copy
+# keys: the application sleeps through them and through our window's return,
+# as a busy one does. PAUSE_SEEN names a file that then holds what the
+# clipboard held when the pause began.
+pause_at_clipboard_change() {
+    local before
+    before=$(xclip -o -selection clipboard 2>/dev/null)
+    PAUSE_SEEN=$E2E_SHOTS/pause-seen
+    rm -f "$PAUSE_SEEN"
+    PAUSED_PID=$1
+    (
+        deadline=$(awk -v t="$(now)" 'BEGIN { printf "%.3f", t + 15 }')
+        while seen=$(timeout 1 xclip -o -selection clipboard 2>/dev/null) && [ "$seen" = "$before" ]; do
+            awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' && exit 0
+        done
+        kill -STOP "$1"
+        printf '%s' "$seen" >"$PAUSE_SEEN.part"
+        sleep "$2"
+        kill -CONT "$1"
+        mv "$PAUSE_SEEN.part" "$PAUSE_SEEN"
+    ) &
+    PAUSER_PID=$!
+}
+
+# wait_for_pause: the pause has ended; fails unless it began before the copy.
+wait_for_pause() {
+    wait "$PAUSER_PID" 2>/dev/null
+    PAUSER_PID=""
+    [ -e "$PAUSE_SEEN" ] || fail "the clipboard never changed: nothing was paused"
+    [ "$(cat "$PAUSE_SEEN")" != "$1" ] || fail "the pause began after the copy (the clipboard held '$1')"
 }
