@@ -904,7 +904,9 @@ TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb)
         } else if (ours || newVerb || firstShown) {
             what = "a window not wholly painted";
         } else {
-            ++away;  // not on the screen yet, or mapped and not yet drawn
+            // Not on the screen yet, or mapped and not yet drawn: what lies
+            // under the window, which its application may redraw meanwhile.
+            ++away;
             continue;
         }
         ++wrong;

@@ -319,7 +319,7 @@ case_capture_from_tray() {
         fail "the pane does not show the captured word's verb"
     sleep 1.5
     stop_frames
-    local frame frames=0 away=0 right=0 shown="" what fault=""
+    local frame frames=0 away=0 right=0 wrong=0 shown="" what fault=""
     for frame in "$FRAMES"/*.xwd; do
         # A frame cut short when the sampler was stopped.
         convert "$frame" -format %w info: >/dev/null 2>&1 || continue
@@ -346,6 +346,7 @@ case_capture_from_tray() {
             rm -f "$frame"
             continue
         fi
+        wrong=$((wrong + 1))
         if [ -z "$fault" ]; then
             fault="$what in frame $frames"
             convert "$frame" "$E2E_SHOTS/stale-frame.png"
@@ -353,7 +354,7 @@ case_capture_from_tray() {
         rm -f "$frame"
     done
     rm -rf "$FRAMES"
-    echo "figure: $frames frames: $away before the window, $right right${fault:+, first fault: $fault}"
+    echo "figure: $frames frames: $away before the window, $right right, $wrong wrong${fault:+ (first: $fault)}"
     [ -n "$shown" ] || fail "no frame showed the captured word's verb ($frames frames)"
     [ -z "$fault" ] || fail "$fault (of $frames; see stale-frame.png)"
     local copied
