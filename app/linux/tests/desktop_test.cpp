@@ -769,11 +769,13 @@ class PauseAtClipboardChange {
           thread_([this, display = desktop.display(), pid, pause] {
               XProbe probe(display);  // a connection of this thread's own
               const auto deadline = std::chrono::steady_clock::now() + 10s;
-              while (probe.SelectionOwner("CLIPBOARD") == before_) {
+              unsigned long owner = before_;
+              while ((owner = probe.SelectionOwner("CLIPBOARD")) == before_) {
                   if (ending_ || std::chrono::steady_clock::now() > deadline) return;
                   std::this_thread::sleep_for(1ms);
               }
               kill(pid, SIGSTOP);
+              ownerAtPause_ = owner;
               std::this_thread::sleep_for(pause);
               kill(pid, SIGCONT);
               paused_ = true;
@@ -787,11 +789,14 @@ class PauseAtClipboardChange {
         if (thread_.joinable()) thread_.join();
         return paused_;
     }
+    // Who held the clipboard as the pause began: nobody, once it was emptied.
+    unsigned long OwnerAtPause() const { return ownerAtPause_; }
 
   private:
     const unsigned long before_;
     std::atomic<bool> ending_ = false;
     std::atomic<bool> paused_ = false;
+    std::atomic<unsigned long> ownerAtPause_ = 0;
     std::thread thread_;
 };
 
@@ -822,6 +827,7 @@ TEST(DesktopCaptureSlowApplication, AnEditorStoppedDuringTheCopyStillGivesTheWor
             return program.MainWindow() && program.Pane().pixels == cantar.pixels;
         })) << "the captured word's verb was not shown";
         ASSERT_TRUE(paused.Paused()) << "the capture never emptied the clipboard";
+        EXPECT_EQ(paused.OwnerAtPause(), 0u) << "the editor was stopped after its copy";
         EXPECT_EQ(CopiedWord(desktop), "cantamos");
         EXPECT_TRUE(desktop.probe().Popups().empty()) << "the editor opened its context menu";
         // The next capture finds the window on the screen, another verb in it.

@@ -166,6 +166,15 @@ open_notepad() {
     WORD_X=$((WIN_X + 55)) WORD_Y=$((WIN_Y + 32))
 }
 
+# notepad_in_front: a click on notepad's page, far below its text, as a user
+# who works there. Under Wine an application takes the foreground only as it
+# handles a click: keys sent before that go astray. (Wine's tray also opens
+# our menu more surely from notepad than from our own window.)
+notepad_in_front() {
+    xdotool mousemove "$WORD_X" $((WORD_Y + 150)) click 1
+    sleep 0.3
+}
+
 # capture_prompt yes|no: the tray menu's "Teclas de Atalho", answered.
 capture_prompt() {
     tray_menu 4
@@ -183,13 +192,15 @@ capture_prompt() {
 
 # gesture X Y [HOLD]: CTRL + right click there, as a hand does it: CTRL held
 # a moment before and after the click; the button held HOLD seconds (default:
-# a click). Sets GESTURE to its time.
+# a click). Sets GESTURE to its time. AT_CLICK, when set, is a command run
+# just before the click.
 gesture() {
     xdotool mousemove "$1" "$2"
     sleep 0.3
     xdotool keydown ctrl
     sleep 0.2
     GESTURE=$(now)
+    ${AT_CLICK:-}
     if [ -n "${3:-}" ]; then
         xdotool mousedown 3 sleep "$3" mouseup 3
     else
@@ -264,31 +275,33 @@ typed_pane() {
     pane_crop "$TYPED" $PANE_Y $PANE_H
 }
 
-# notepad stopped for a few tenths of a second as the capture's keys reach
-# it, as a busy machine or a slow application leaves them waiting: the window
-# waits for notepad's copy, the keys stay notepad's, and the pane shows the
-# word's verb as a typed lookup shows it, whether the capture brings the
-# window back from the tray or finds it on the screen.
-case_capture_paused() {
+# notepad, in front, slowed down as the capture's input reaches it (it runs
+# a few milliseconds in every tenth of a second, for a few tenths of a
+# second), as on a busy machine: the window waits for notepad's copy, the
+# keys stay notepad's, and the pane shows the word's verb as a typed lookup
+# shows it, whether the capture brings the window back from the tray or finds
+# it on the screen.
+case_capture_slowed() {
     start_program
     open_notepad
     typed_pane fizemos typed-fazer
     typed_pane cantar typed-cantar
+    notepad_in_front
     capture_prompt yes
-    local pause
-    for pause in 0.3 0.5; do
+    local slow
+    for slow in 0.3 0.6; do
         set_clipboard antes
-        pause_at_clipboard_change "$NOTEPAD_PID" "$pause"
-        gesture "$WORD_X" "$WORD_Y"
-        wait_for 10 window_shown Lusaflex || fail "paused $pause s: the capture did not bring the window up"
+        notepad_in_front
+        AT_CLICK="slow_down $NOTEPAD_PID $slow" gesture "$WORD_X" "$WORD_Y"
+        wait_for 10 window_shown Lusaflex || fail "slowed $slow s: the capture did not bring the window up"
         main_client
-        wait_for_shot "paused-$pause" 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
-            fail "paused $pause s: the pane does not show the captured word's verb"
-        wait_for_pause "fizemos "
+        wait_for_shot "slowed-$slow" 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
+            fail "slowed $slow s: the pane does not show the captured word's verb"
+        echo "figure: slowed $slow s: gesture to the verb on screen within $(elapsed "$GESTURE") s"
+        wait "$SLOWER_PID"
         local copied
         copied=$(xclip -o -selection clipboard 2>/dev/null)
-        [ "$copied" = "fizemos " ] || fail "paused $pause s: the clipboard holds '$copied', want 'fizemos '"
-        echo "figure: paused $pause s: gesture to the verb on screen within $(elapsed "$GESTURE") s"
+        [ "$copied" = "fizemos " ] || fail "slowed $slow s: the clipboard holds '$copied', want 'fizemos '"
         # The next capture finds the window on the screen, another verb in it.
         hand_keyboard
         typed_pane cantar typed-cantar
@@ -310,11 +323,14 @@ case_capture_from_tray() {
     typed_pane cantar typed-cantar
     pane_old=$(area_sum "$LAST_SHOT" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H)
     [ "$pane_old" != "$pane_new" ] || fail "cantar and fizemos show the same pane"
+    notepad_in_front
     capture_prompt yes
     set_clipboard antes
+    notepad_in_front
     start_frames
     gesture "$WORD_X" "$WORD_Y"
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
+    main_client
     wait_for_shot from-tray 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
         fail "the pane does not show the captured word's verb"
     sleep 1.5

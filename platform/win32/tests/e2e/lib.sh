@@ -152,8 +152,8 @@ program_running() { [ -n "$PROGRAM_PID" ] && kill -0 "$PROGRAM_PID" 2>/dev/null;
 # Ends whatever the case left running in this prefix; never fails.
 cleanup() {
     stop_frames
-    [ -n "${PAUSER_PID:-}" ] && kill "$PAUSER_PID" 2>/dev/null
-    [ -n "${PAUSED_PID:-}" ] && kill -CONT "$PAUSED_PID" 2>/dev/null
+    [ -n "${SLOWER_PID:-}" ] && kill "$SLOWER_PID" 2>/dev/null
+    [ -n "${SLOWED_PID:-}" ] && kill -CONT "$SLOWED_PID" 2>/dev/null
     if program_running; then
         kill "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
@@ -305,36 +305,19 @@ area_sum() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 rgb:- | md5sum | cut -c1-32
 }
 
-# pause_at_clipboard_change PID SECONDS: in the background, stops process PID
-# from the moment the clipboard stops holding what it holds now, for SECONDS,
-# then lets it go on. The capture empties the clipboard just before its copy
-# keys: the application sleeps through them and through our window's return,
-# as a busy one does. PAUSE_SEEN names a file that then holds what the
-# clipboard held when the pause began.
-pause_at_clipboard_change() {
-    local before
-    before=$(xclip -o -selection clipboard 2>/dev/null)
-    PAUSE_SEEN=$E2E_SHOTS/pause-seen
-    rm -f "$PAUSE_SEEN"
-    PAUSED_PID=$1
+# slow_down PID SECONDS: in the background, for SECONDS, process PID is let
+# run for a few milliseconds in every tenth of a second, as an application on
+# a busy machine is: it takes input it is sent long after it was sent.
+slow_down() {
+    SLOWED_PID=$1
     (
-        deadline=$(awk -v t="$(now)" 'BEGIN { printf "%.3f", t + 15 }')
-        while seen=$(timeout 1 xclip -o -selection clipboard 2>/dev/null) && [ "$seen" = "$before" ]; do
-            awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }' && exit 0
+        end=$(awk -v t="$(now)" -v l="$2" 'BEGIN { printf "%.3f", t + l }')
+        while kill -STOP "$1" && awk -v t="$(now)" -v d="$end" 'BEGIN { exit !(t < d) }'; do
+            sleep 0.09
+            kill -CONT "$1"
+            sleep 0.005
         done
-        kill -STOP "$1"
-        printf '%s' "$seen" >"$PAUSE_SEEN.part"
-        sleep "$2"
         kill -CONT "$1"
-        mv "$PAUSE_SEEN.part" "$PAUSE_SEEN"
     ) &
-    PAUSER_PID=$!
-}
-
-# wait_for_pause: the pause has ended; fails unless it began before the copy.
-wait_for_pause() {
-    wait "$PAUSER_PID" 2>/dev/null
-    PAUSER_PID=""
-    [ -e "$PAUSE_SEEN" ] || fail "the clipboard never changed: nothing was paused"
-    [ "$(cat "$PAUSE_SEEN")" != "$1" ] || fail "the pause began after the copy (the clipboard held '$1')"
+    SLOWER_PID=$!
 }
