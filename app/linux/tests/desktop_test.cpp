@@ -557,20 +557,28 @@ void Gesture(VirtualDesktop& desktop, Point at, const std::string& ctrl = "ctrl"
     desktop.Xdotool({"keydown", ctrl, "click", "3", "keyup", ctrl});
 }
 
+// mousepad at the left showing "cantamos" all over, so that any point of its
+// text will do, then the program, up with its tray icon; the editor's
+// process in *editor.
+void StartBesideEditor(VirtualDesktop& desktop, ProgramUnderTest& program,
+                       pid_t* editor = nullptr) {
+    OpenEditor(desktop,
+               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"),
+               editor);
+    program.Start();
+    if (!program.WaitForMainWindow()) throw std::runtime_error("no main window");
+    if (!WaitUntil([&] { return program.TrayIcon().has_value(); })) {
+        throw std::runtime_error("no tray icon: " + desktop.probe().Describe());
+    }
+}
+
 // The capture gesture on a word in a real editor, with and without a window manager.
 class DesktopCapture : public testing::TestWithParam<bool> {};
 
 TEST_P(DesktopCapture, PromptSwitchesItOnAndCtrlRightClickLooksUpTheWordUnderThePointer) {
     VirtualDesktop desktop({.trayHost = true, .windowManager = GetParam()});
     ProgramUnderTest program(desktop);
-
-    // Every word of the editor's text is the same, so any point of it will do.
-    OpenEditor(desktop,
-               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"));
-    program.Start();
-    ASSERT_TRUE(program.WaitForMainWindow());
-    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }))
-        << desktop.probe().Describe();
+    StartBesideEditor(desktop, program);
     // Left of the centred window, below the editor's menus and bars.
     const Point word{120, 240};
     const auto gesture = [&] { Gesture(desktop, word); };
@@ -808,12 +816,7 @@ TEST(DesktopCaptureSlowApplication, AnEditorStoppedDuringTheCopyStillGivesTheWor
     VirtualDesktop desktop({.trayHost = true, .windowManager = true});
     ProgramUnderTest program(desktop);
     pid_t editor = 0;
-    OpenEditor(desktop,
-               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"),
-               &editor);
-    program.Start();
-    ASSERT_TRUE(program.WaitForMainWindow());
-    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    StartBesideEditor(desktop, program, &editor);
     const Image cantar = PaneOf(desktop, program, "cantamos");
     ASSERT_NE(PaneOf(desktop, program, "partimos").pixels, cantar.pixels);
     TurnCaptureOn(desktop, program);  // the window waits in the tray
@@ -852,11 +855,7 @@ Image Crop(const Image& image, int x, int y, int width, int height) {
 TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb) {
     VirtualDesktop desktop({.trayHost = true, .windowManager = GetParam()});
     ProgramUnderTest program(desktop);
-    OpenEditor(desktop,
-               std::vector<std::string>(30, "cantamos cantamos cantamos cantamos cantamos"));
-    program.Start();
-    ASSERT_TRUE(program.WaitForMainWindow());
-    ASSERT_TRUE(WaitUntil([&] { return program.TrayIcon().has_value(); }));
+    StartBesideEditor(desktop, program);
     const WindowInfo home = *program.MainWindow();
     // The title strip and the pane: all of the window above the search entry.
     const auto windowTop = [&] {
