@@ -331,11 +331,12 @@ case_capture_from_tray() {
     gesture "$WORD_X" "$WORD_Y"
     wait_for 10 window_shown Lusaflex || fail "the capture did not bring the window up"
     main_client
+    local outer="$WIN_X $WIN_Y $WIN_W $WIN_H" outer_area=$((WIN_W * WIN_H))
     wait_for_shot from-tray 10 same_as "$E2E_SHOTS/typed-fazer.png" $PANE_Y $PANE_H ||
         fail "the pane does not show the captured word's verb"
     sleep 1.5
     stop_frames
-    local frame frames=0 away=0 right=0 wrong=0 shown="" what fault=""
+    local frame frames=0 away=0 unpainted=0 right=0 wrong=0 shown="" what fault=""
     for frame in "$FRAMES"/*.xwd; do
         # A frame cut short when the sampler was stopped.
         convert "$frame" -format %w info: >/dev/null 2>&1 || continue
@@ -352,6 +353,14 @@ case_capture_from_tray() {
         fi
         if [ "$p" = "$pane_old" ]; then
             what="the previous verb's conjugation"
+        elif [ -z "$shown" ] && [ "$(count_colour "$frame" $outer 000000)" -gt $((outer_area * 9 / 10)) ]; then
+            # The whole window black, its frame too, before any frame of it
+            # painted: openbox maps a new frame of its own at every show and
+            # the first picture of ours reaches it only with Wine's next flush
+            # of the window's surface. No drawing of ours comes before it.
+            unpainted=$((unpainted + 1))
+            rm -f "$frame"
+            continue
         elif [ "$(count_colour "$frame" $((CX + PANE_X)) $((CY + PANE_Y)) $PANE_W $PANE_H 000000)" -gt \
             $((PANE_W * PANE_H * 9 / 10)) ]; then
             what="a black pane"
@@ -370,7 +379,8 @@ case_capture_from_tray() {
         rm -f "$frame"
     done
     rm -rf "$FRAMES"
-    echo "figure: $frames frames: $away before the window, $right right, $wrong wrong${fault:+ (first: $fault)}"
+    echo "figure: $frames frames: $away before the window, $unpainted of it all black before its" \
+        "first paint, $right right, $wrong wrong${fault:+ (first: $fault)}"
     [ -n "$shown" ] || fail "no frame showed the captured word's verb ($frames frames)"
     [ -z "$fault" ] || fail "$fault (of $frames; see stale-frame.png)"
     local copied
