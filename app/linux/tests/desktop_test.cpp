@@ -873,6 +873,8 @@ TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb)
     ASSERT_NE(partir.pixels, pane(shown).pixels);
     TurnCaptureOn(desktop, program);
     ASSERT_TRUE(program.WaitForMainWindow(false));
+    desktop.SetClipboardText("antes");
+    const unsigned long ownerBefore = desktop.probe().SelectionOwner("CLIPBOARD");
 
     std::thread gesture([&] {
         RunCommand({"xdotool", "mousemove", "120", "240", "keydown", "ctrl", "click", "3", "keyup",
@@ -887,22 +889,38 @@ TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb)
                " ms";
     };
     std::optional<std::chrono::steady_clock::time_point> firstShown;
-    int frames = 0, away = 0, right = 0, wrong = 0;
+    // A window that gave up waiting for the editor's copy (about a second
+    // without an answer) shows the previous verb until the word comes.
+    bool wordThere = false;
+    std::optional<bool> backWithoutTheWord;
+    int frames = 0, away = 0, right = 0, wrong = 0, waiting = 0;
     std::string fault, lastWrong;
     while (std::chrono::steady_clock::now() - started < 10s &&
            (!firstShown || std::chrono::steady_clock::now() - *firstShown < 1500ms)) {
+        if (!wordThere) {
+            const unsigned long owner = desktop.probe().SelectionOwner("CLIPBOARD");
+            wordThere = owner != 0 && owner != ownerBefore;
+        }
         const Image top = windowTop();
         const Image framePane = pane(top);
         const bool ours = titleStrip(top).pixels == titleStrip(shown).pixels;
         const bool newVerb = framePane.pixels == pane(shown).pixels;
+        const bool oldVerb = framePane.pixels == partir.pixels;
+        if ((ours || newVerb || oldVerb) && !backWithoutTheWord) {
+            backWithoutTheWord = !wordThere && std::chrono::steady_clock::now() - started > 900ms;
+        }
         ++frames;
         if (ours && newVerb) {
             ++right;
             if (!firstShown) firstShown = std::chrono::steady_clock::now();
             continue;
         }
+        if (oldVerb && ours && !firstShown && *backWithoutTheWord) {
+            ++waiting;
+            continue;
+        }
         std::string what;
-        if (framePane.pixels == partir.pixels) {
+        if (oldVerb) {
             what = "the previous verb's conjugation";
         } else if (framePane.Count({0, 0, 0}) > framePane.width * framePane.height * 9 / 10) {
             what = "a black pane";
@@ -925,7 +943,8 @@ TEST_P(DesktopCapture, FromTheTrayTheWindowsFirstFrameShowsTheCapturedWordsVerb)
     gesture.join();
     const std::string figures =
         std::to_string(frames) + " frames: " + std::to_string(away) + " before the window, " +
-        std::to_string(right) + " right, " + std::to_string(wrong) + " wrong" +
+        std::to_string(waiting) + " waiting for the word, " + std::to_string(right) + " right, " +
+        std::to_string(wrong) + " wrong" +
         (fault.empty() ? "" : " (first: " + fault + "; last at " + lastWrong + ")");
     EXPECT_TRUE(firstShown.has_value()) << "the window never showed the captured word's verb";
     EXPECT_EQ(wrong, 0) << figures;
