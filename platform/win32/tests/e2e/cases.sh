@@ -355,9 +355,11 @@ case_capture_from_tray() {
             what="the previous verb's conjugation"
         elif [ -z "$shown" ] && [ "$(count_colour "$frame" $outer 000000)" -gt $((outer_area * 9 / 10)) ]; then
             # The whole window black, its frame too, before any frame of it
-            # painted: openbox maps a new frame of its own at every show and
-            # the first picture of ours reaches it only with Wine's next flush
-            # of the window's surface. No drawing of ours comes before it.
+            # painted: a window that comes back gets a new frame of openbox's
+            # and a fresh, black surface of Wine's, which the screen may show
+            # before the program's first picture, whatever it paints first
+            # (painting all of it before the activation, or showing it with
+            # an empty region until painted, changed nothing).
             unpainted=$((unpainted + 1))
             rm -f "$frame"
             continue
