@@ -4,7 +4,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test windows fuzz bench install package clean
+.PHONY: all setup configure build run test windows fuzz bench soak install package clean
 
 all: build
 
@@ -36,6 +36,14 @@ fuzz: setup
 
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+# Many captures in a row on Linux (mousepad) and under Wine (notepad), checked
+# and reported; never fails on a figure. N (or SOAK_N) captures a run, 300 by
+# default; SLOW=1 stops the target application for a moment after each click;
+# SYSTEMS=linux or SYSTEMS=windows runs one system only.
+soak: build
+	SOAK_N=$(or $(N),$(SOAK_N),300) SOAK_SLOW=$(or $(SLOW),$(SOAK_SLOW),0) \
+	SOAK_SYSTEMS="$(or $(SYSTEMS),$(SOAK_SYSTEMS),linux windows)" bash scripts/soak.sh $(BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(or $(PREFIX),/usr/local)

@@ -156,6 +156,12 @@ std::vector<std::string> XProbe::NetWmState(unsigned long window) {
     return names;
 }
 
+bool XProbe::Shown(unsigned long window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
 Image XProbe::Grab(int x, int y, int width, int height) {
     return GrabWindow(DefaultRootWindow(display_), x, y, width, height);
 }

@@ -53,6 +53,8 @@ class XProbe {
     // Viewable override-redirect windows (popup menus, tooltips).
     std::vector<WindowInfo> Popups();
     std::vector<std::string> NetWmState(unsigned long window);
+    // Whether one known window is on the screen: one round trip, no walk of the tree.
+    bool Shown(unsigned long window);
     // One line per window, for the message of a failed check.
     std::string Describe();
     Image Grab(int x, int y, int width, int height);

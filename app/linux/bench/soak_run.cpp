@@ -1,0 +1,493 @@
+#include "soak_run.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <thread>
+
+namespace lusaflex::soak {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The user's CTRL stays down this long after the click, as a hand holds it.
+constexpr auto kCtrlHeld = 150ms;
+// Longer than any capture the program gets right: after this it has lost it.
+constexpr auto kCaptureLimit = 3s;
+// Fine enough for the latency's figures; the grab itself takes about as long.
+constexpr auto kPollEvery = 2ms;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::string Trimmed(std::string text) {
+    std::erase(text, '\r');
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\n')) text.erase(0, 1);
+    return text;
+}
+
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+long OpenDescriptors(pid_t pid) {
+    std::error_code error;
+    std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error);
+    if (error) return -1;
+    return std::distance(it, std::filesystem::directory_iterator{});
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * values.size()));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+// Least-squares slope per sample.
+double Slope(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    if (values.size() < 2) return 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double x = static_cast<double>(i);
+        sx += x;
+        sy += values[i];
+        sxx += x * x;
+        sxy += x * values[i];
+    }
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+bool HasConjugation(const dt::Image& pane) {
+    return pane.Count({255, 0, 0}) >= 40 && pane.Count({0, 0, 255}) >= 40;
+}
+
+bool MostlyBlack(const dt::Image& pane) {
+    return static_cast<std::size_t>(pane.Count({0, 0, 0})) * 10 >= pane.pixels.size() * 9;
+}
+
+// A run of rows holding text in the target's white page.
+struct TextLine {
+    int top, bottom, left;
+};
+
+// The lines of text of the target's page, found by their dark pixels left of
+// x 300 on rows that are white page at x 320 (not a menu, a tool bar or a
+// status bar; left of the main window). A row needs two dark pixels: the
+// caret alone is one.
+std::vector<TextLine> FindTextLines(const dt::Image& window) {
+    std::vector<TextLine> lines;
+    const int scanWidth = std::min(window.width - 20, 300);
+    const int pageColumn = std::min(window.width - 12, 320);
+    for (int y = 0; y < window.height; ++y) {
+        int dark = 0, left = -1;
+        if (window.At(pageColumn, y) == dt::Rgb{255, 255, 255}) {
+            for (int x = 0; x < scanWidth; ++x) {
+                const dt::Rgb c = window.At(x, y);
+                if (c.r < 110 && c.g < 110 && c.b < 110) {
+                    ++dark;
+                    if (left < 0) left = x;
+                }
+            }
+        }
+        if (dark >= 2) {
+            // The dot of an i or an accent stands a row or two above its letters.
+            if (lines.empty() || y - lines.back().bottom > 3) lines.push_back({y, y, left});
+            lines.back().bottom = y;
+            lines.back().left = std::min(lines.back().left, left);
+        }
+    }
+    return lines;
+}
+
+struct Figures {
+    int right = 0, wrong = 0, none = 0;
+    std::vector<double> latencyMs;
+    std::vector<double> residentKiB, handles;
+    int returnsFromHidden = 0, staleReturns = 0, blackReturns = 0, hideFailed = 0;
+    int strayMax = 0;
+    std::vector<std::string> strayNames;
+    std::vector<std::string> failures;
+};
+
+class Soak {
+  public:
+    Soak(Subject& subject, const std::vector<std::string>& words, const Options& options)
+        : s_(subject), words_(words), options_(options) {}
+
+    bool Run() {
+        loadBefore_ = LoadAverage();
+        const auto main = s_.mainWindow();
+        if (!main) return Fail("the program's main window is not on the screen");
+        main_ = *main;
+        if (!FindWords()) return false;
+        if (!TypeReferences()) return false;
+        lastShown_ = references_.back();
+        baseline_ = Candidates();
+        baseline_.insert(main_.id);
+        const auto started = Clock::now();
+        for (int i = 0; i < options_.captures; ++i) Capture(i);
+        const double minutes = std::chrono::duration<double>(Clock::now() - started).count() / 60;
+        const std::string intact = TargetIntact();
+        Report(minutes, intact);
+        return true;
+    }
+
+  private:
+    bool Fail(const std::string& why) {
+        std::fprintf(stderr, "soak: %s: %s\n", s_.name.c_str(), why.c_str());
+        if (!options_.shotsFolder.empty()) {
+            std::filesystem::create_directories(options_.shotsFolder);
+            const std::string file = options_.shotsFolder + "/soak-failed.png";
+            dt::RunCommand({"import", "-window", "root", file}, s_.env);
+            std::fprintf(stderr, "soak: the screen: %s\n", file.c_str());
+        }
+        return false;
+    }
+
+    void Xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv{"xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        dt::RunCommand(argv, s_.env);
+    }
+
+    std::string Clipboard() {
+        // An empty clipboard is no error here.
+        return dt::RunCommand({"sh", "-c", "xclip -o -selection clipboard 2>/dev/null"}, s_.env);
+    }
+
+    dt::Image Pane() {
+        const WindowShape& shape = s_.shape;
+        return s_.probe->Grab(main_.x + shape.paneX, main_.y + shape.paneY, shape.paneWidth,
+                              shape.paneHeight);
+    }
+
+    void ClickInMain(dt::Point at) {
+        Xdotool({"mousemove", std::to_string(main_.x + at.x), std::to_string(main_.y + at.y),
+                 "click", "1"});
+    }
+
+    bool FindWords() {
+        const auto target = s_.targetWindow();
+        if (!target) return Fail("the target application's window is not on the screen");
+        target_ = *target;
+        const auto page = s_.probe->Grab(target_.x, target_.y, target_.width, target_.height);
+        const auto lines = FindTextLines(page);
+        if (lines.size() != words_.size()) {
+            for (const TextLine& line : lines) {
+                std::fprintf(stderr, "soak: a line of text from row %d to %d\n", line.top,
+                             line.bottom);
+            }
+            return Fail("the target shows " + std::to_string(lines.size()) +
+                        " lines of text, the soak's text has " + std::to_string(words_.size()));
+        }
+        for (const TextLine& line : lines) {
+            points_.push_back(
+                {target_.x + line.left + 12, target_.y + (line.top + line.bottom) / 2});
+        }
+        return true;
+    }
+
+    // The pane once it has stopped changing.
+    dt::Image SettledPane() {
+        dt::Image last = Pane();
+        for (int i = 0; i < 30; ++i) {
+            std::this_thread::sleep_for(150ms);
+            dt::Image now = Pane();
+            if (now.pixels == last.pixels) return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    // xclip serves the text until another program takes the clipboard.
+    void SetClipboard(const std::string& text) {
+        clipboardServers_.push_back(std::make_unique<dt::ChildProcess>(
+            std::vector<std::string>{
+                "sh", "-c",
+                "printf %s \"$1\" | exec xclip -quiet -selection clipboard >/dev/null 2>&1", "sh",
+                text},
+            s_.env));
+        dt::WaitUntil([&] { return Clipboard() == text; }, 3s);
+    }
+
+    // One picture a word: the pane after the word is put into the search entry.
+    bool TypeReferences() {
+        for (const std::string& word : words_) {
+            const dt::Image before = Pane();
+            // Pasted, not typed key by key: xdotool types a letter the keyboard
+            // map lacks (á, ô) through a key it maps for a moment, which the
+            // program may read before the change and so lose.
+            SetClipboard(word);
+            ClickInMain(s_.shape.entry);
+            Xdotool({"key", "ctrl+a"});
+            Xdotool({"key", "ctrl+v"});
+            Xdotool({"key", "Return"});
+            dt::WaitUntil([&] { return Pane().pixels != before.pixels; }, 5s);
+            dt::Image pane = SettledPane();
+            if (!HasConjugation(pane)) return Fail("typed \"" + word + "\" shows no conjugation");
+            for (std::size_t k = 0; k < references_.size(); ++k) {
+                if (references_[k].pixels == pane.pixels) {
+                    return Fail("typed \"" + word + "\" shows the pane of \"" + words_[k] + "\"");
+                }
+            }
+            references_.push_back(std::move(pane));
+        }
+        return true;
+    }
+
+    // Viewable windows with a name, and popups: what a stray one would be.
+    std::set<unsigned long> Candidates() {
+        std::set<unsigned long> ids;
+        for (const dt::WindowInfo& w : s_.probe->Windows()) {
+            if (w.viewable && (w.overrideRedirect || !w.resName.empty() || !w.title.empty())) {
+                ids.insert(w.id);
+            }
+        }
+        return ids;
+    }
+
+    void CheckStrays() {
+        int count = 0;
+        for (const dt::WindowInfo& w : s_.probe->Windows()) {
+            if (!w.viewable || baseline_.contains(w.id)) continue;
+            if (!w.overrideRedirect && w.resName.empty() && w.title.empty()) continue;
+            if (w.overrideRedirect && w.width <= 2) continue;
+            ++count;
+            const std::string name = "\"" + w.resName + "\" \"" + w.title + "\" " +
+                                     std::to_string(w.width) + "x" + std::to_string(w.height) +
+                                     (w.overrideRedirect ? " popup" : "");
+            if (std::find(figures_.strayNames.begin(), figures_.strayNames.end(), name) ==
+                figures_.strayNames.end()) {
+                figures_.strayNames.push_back(name);
+            }
+        }
+        strayNow_ = count;
+        figures_.strayMax = std::max(figures_.strayMax, count);
+    }
+
+    void Capture(int index) {
+        const std::size_t w = static_cast<std::size_t>(index) % words_.size();
+        const std::string& word = words_[w];
+        const dt::Image& wanted = references_[w];
+        const bool shownBefore = s_.probe->Shown(main_.id);
+        const dt::Image before = shownBefore ? Pane() : lastShown_;
+        bool fromHidden = !shownBefore;
+        if (options_.hideEveryOther && index % 2 == 1 && shownBefore) {
+            ClickInMain(s_.shape.hideButton);
+            if (dt::WaitUntil([&] { return !s_.probe->Shown(main_.id); }, 3s)) {
+                fromHidden = true;
+            } else {
+                ++figures_.hideFailed;
+            }
+        }
+        if (fromHidden) ++figures_.returnsFromHidden;
+
+        const dt::Point at = points_[w];
+        Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+        std::this_thread::sleep_for(60ms);
+        Xdotool({"keydown", "ctrl"});
+        std::this_thread::sleep_for(80ms);
+
+        const auto t0 = Clock::now();
+        Xdotool({"click", "3"});
+        bool stopped = options_.pause.count() > 0 && kill(s_.targetPid, SIGSTOP) == 0;
+        std::unique_ptr<dt::ChildProcess> ctrlUp;
+        bool right = false, stale = false, black = false, shownAfter = false;
+        dt::Image last;
+        const auto limit = t0 + kCaptureLimit + options_.pause;
+        while (Clock::now() < limit) {
+            const auto now = Clock::now();
+            if (stopped && now - t0 >= options_.pause) {
+                kill(s_.targetPid, SIGCONT);
+                stopped = false;
+            }
+            if (!ctrlUp && now - t0 >= kCtrlHeld) {
+                ctrlUp = std::make_unique<dt::ChildProcess>(
+                    std::vector<std::string>{"xdotool", "keyup", "ctrl"}, s_.env);
+            }
+            if (s_.probe->Shown(main_.id)) {
+                shownAfter = true;
+                last = Pane();
+                if (last.pixels == wanted.pixels) {
+                    figures_.latencyMs.push_back(Ms(now - t0));
+                    right = true;
+                    break;
+                }
+                if (fromHidden && last.pixels == before.pixels) stale = true;
+                if (fromHidden && MostlyBlack(last)) black = true;
+            }
+            std::this_thread::sleep_for(kPollEvery);
+        }
+        if (stopped) kill(s_.targetPid, SIGCONT);
+        if (!ctrlUp) {
+            std::this_thread::sleep_for(t0 + kCtrlHeld - Clock::now());
+            ctrlUp = std::make_unique<dt::ChildProcess>(
+                std::vector<std::string>{"xdotool", "keyup", "ctrl"}, s_.env);
+        }
+        ctrlUp->WaitExit(5s);
+        if (stale) ++figures_.staleReturns;
+        if (black) ++figures_.blackReturns;
+
+        const std::string copied = Trimmed(Clipboard());
+        std::string verdict;
+        if (right && copied == word) {
+            ++figures_.right;
+        } else if ((right && copied != word) || (!copied.empty() && copied != word) ||
+                   (shownAfter && last.pixels != before.pixels)) {
+            ++figures_.wrong;
+            verdict = "wrong";
+        } else {
+            ++figures_.none;
+            verdict = "none";
+        }
+        if (!verdict.empty()) {
+            const std::string pane = right                          ? "the word's pane"
+                                     : !shownAfter                  ? "the window never shown"
+                                     : last.pixels == before.pixels ? "the pane unchanged"
+                                     : HasConjugation(last)         ? "another conjugation"
+                                                                    : "another picture";
+            figures_.failures.push_back("capture " + std::to_string(index + 1) + " \"" + word +
+                                        "\": " + verdict + ", " + pane + ", clipboard \"" + copied +
+                                        "\"");
+            std::fprintf(stderr, "soak: %s\n", figures_.failures.back().c_str());
+        }
+        if (shownAfter) lastShown_ = last;
+
+        figures_.residentKiB.push_back(static_cast<double>(ResidentKiB(s_.programPid)));
+        figures_.handles.push_back(static_cast<double>(OpenDescriptors(s_.programPid)));
+        CheckStrays();
+        if ((index + 1) % 50 == 0) {
+            std::fprintf(stderr, "soak: %d captures, %d right\n", index + 1, figures_.right);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+
+    // A plain click in the text, everything selected and copied: the text as
+    // the target holds it now.
+    std::string TargetIntact() {
+        const auto target = s_.targetWindow();
+        if (!target) return "no: the target's window is gone";
+        const bool marked = target->title.starts_with("*");
+        Xdotool({"mousemove", std::to_string(points_[0].x), std::to_string(points_[0].y), "click",
+                 "1"});
+        std::this_thread::sleep_for(200ms);
+        Xdotool({"key", "ctrl+a"});
+        std::this_thread::sleep_for(100ms);
+        Xdotool({"key", "ctrl+c"});
+        std::string text;
+        dt::WaitUntil([&] { return (text = Clipboard()).size() > 100; }, 3s);
+        std::string now = Trimmed(text), wanted = Trimmed(SoakText(words_));
+        if (now != wanted) {
+            return "no: the text is now \"" + now.substr(0, 120) + "...\"";
+        }
+        return marked ? "no: the title marks it changed" : "yes (same text, not marked changed)";
+    }
+
+    static std::string Row(const char* label, const std::vector<double>& values, const char* unit) {
+        if (values.empty()) return std::string(label) + ": none sampled";
+        const std::size_t tail = std::min<std::size_t>(values.size(), 200);
+        const std::vector<double> last(values.end() - static_cast<std::ptrdiff_t>(tail),
+                                       values.end());
+        char line[256];
+        std::snprintf(
+            line, sizeof line,
+            "%s: first %.0f, last %.0f, slope over the last %zu %+.2f %s per 100 captures", label,
+            values.front(), values.back(), tail, Slope(last) * 100, unit);
+        return line;
+    }
+
+    void Report(double minutes, const std::string& intact) {
+        const Figures& f = figures_;
+        std::printf("soak: %s\n", s_.name.c_str());
+        std::printf("captures: %d in %.1f min; target paused after each click: %s\n",
+                    options_.captures, minutes,
+                    options_.pause.count() > 0
+                        ? (std::to_string(options_.pause.count()) + " ms (SIGSTOP/SIGCONT)").c_str()
+                        : "no");
+        std::printf("right %d, wrong %d, none %d\n", f.right, f.wrong, f.none);
+        std::printf(
+            "click to the right conjugation on the screen: median %.0f ms, p95 %.0f ms, max %.0f "
+            "ms (%zu right captures; polled every %lld ms)\n",
+            Percentile(f.latencyMs, 0.5), Percentile(f.latencyMs, 0.95),
+            f.latencyMs.empty() ? 0.0 : *std::max_element(f.latencyMs.begin(), f.latencyMs.end()),
+            f.latencyMs.size(), static_cast<long long>(kPollEvery.count()));
+        std::printf(
+            "returns from hidden: %d; the previous pane seen first: %d; a black pane seen first: "
+            "%d; hide button failed: %d\n",
+            f.returnsFromHidden, f.staleReturns, f.blackReturns, f.hideFailed);
+        std::printf("%s\n", Row("resident memory (VmRSS, KiB)", f.residentKiB, "KiB").c_str());
+        std::printf("%s\n",
+                    Row(("handles (" + s_.handlesName + ")").c_str(), f.handles, "").c_str());
+        std::printf("stray windows or menus: at most %d at once, %d at the end%s\n", f.strayMax,
+                    strayNow_, f.strayNames.empty() ? "" : ":");
+        for (const std::string& name : f.strayNames) std::printf("  %s\n", name.c_str());
+        std::printf("target's text intact: %s\n", intact.c_str());
+        std::printf("load average: before %s, after %s\n", loadBefore_.c_str(),
+                    LoadAverage().c_str());
+        if (!f.failures.empty()) std::printf("captures not right:\n");
+        for (const std::string& line : f.failures) std::printf("  %s\n", line.c_str());
+        std::fflush(stdout);
+    }
+
+    Subject& s_;
+    const std::vector<std::string>& words_;
+    const Options& options_;
+    dt::WindowInfo main_, target_;
+    std::vector<dt::Point> points_;
+    std::vector<dt::Image> references_;
+    std::set<unsigned long> baseline_;
+    std::vector<std::unique_ptr<dt::ChildProcess>> clipboardServers_;
+    dt::Image lastShown_;
+    int strayNow_ = 0;
+    Figures figures_;
+    std::string loadBefore_;
+};
+
+}  // namespace
+
+std::vector<std::string> SoakWords(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    std::vector<std::string> words;
+    std::string line;
+    while (std::getline(in, line)) {
+        line = Trimmed(line);
+        if (!line.empty() && line[0] != '#') words.push_back(line);
+    }
+    if (words.empty()) throw std::runtime_error(file + " holds no words");
+    return words;
+}
+
+std::string SoakText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += word + " " + word + "\n";
+    return text;
+}
+
+bool RunSoak(Subject& subject, const std::vector<std::string>& words, const Options& options) {
+    return Soak(subject, words, options).Run();
+}
+
+}  // namespace lusaflex::soak
