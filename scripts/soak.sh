@@ -7,7 +7,7 @@
 # cannot be made at all.
 # Usage: soak.sh [BUILD_DIR]; environment: SOAK_N (captures a run, 300),
 # SOAK_SLOW (1: the target application is stopped for SOAK_PAUSE_MS, 300,
-# right after each click), SOAK_SYSTEMS ("linux windows").
+# from 0 to 15 ms after each click), SOAK_SYSTEMS ("linux windows").
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 native=$(cd "${1:-$repo/build}" && pwd)

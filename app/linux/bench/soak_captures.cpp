@@ -6,7 +6,8 @@
 //       the Windows program and notepad, already running under Wine on $DISPLAY;
 //   lusaflex_soak text
 //       prints the soak's text, for the target application to open.
-// Options: --captures N (300), --pause-ms MS (0: the target is never paused),
+// Options: --captures N (300), --pause-ms MS (0: the target is never stopped; else
+// stopped this long a few milliseconds after each click),
 // --no-hide (the window is never hidden before a capture), --words FILE,
 // --shots DIR (where the screen goes when the soak cannot run).
 // Exit status 0 whatever the figures; 1 when the soak could not run.
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string mode = argv[1];
+    soak::EndOnSignals();
     std::map<std::string, std::string> args{{"--words", LUSAFLEX_SOAK_WORDS}};
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
         if (!args["--captures"].empty())
             options.captures = std::max(1, std::stoi(args["--captures"]));
         if (!args["--pause-ms"].empty()) {
-            options.pause = std::chrono::milliseconds(std::stoi(args["--pause-ms"]));
+            options.pauseFor = std::chrono::milliseconds(std::stoi(args["--pause-ms"]));
         }
         options.hideEveryOther = args["--no-hide"].empty();
         options.shotsFolder = args["--shots"];

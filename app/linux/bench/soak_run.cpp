@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <thread>
 
 namespace lusaflex::soak {
@@ -22,8 +23,18 @@ using namespace std::chrono_literals;
 constexpr auto kCtrlHeld = 150ms;
 // Longer than any capture the program gets right: after this it has lost it.
 constexpr auto kCaptureLimit = 3s;
+// On the clipboard before each capture, which empties it.
+constexpr std::string_view kBefore = "lusaflex-soak-antes";
+// How long after the click the target is stopped, in the slowed soak.
+constexpr auto kPauseStep = 3ms;
+constexpr int kPauseSteps = 6;
+std::chrono::milliseconds PauseAfter(int capture) { return kPauseStep * (capture % kPauseSteps); }
 // Fine enough for the latency's figures; the grab itself takes about as long.
 constexpr auto kPollEvery = 2ms;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void Interrupt(int) { interrupted = 1; }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -87,39 +98,105 @@ bool MostlyBlack(const dt::Image& pane) {
     return static_cast<std::size_t>(pane.Count({0, 0, 0})) * 10 >= pane.pixels.size() * 9;
 }
 
-// A run of rows holding text in the target's white page.
-struct TextLine {
-    int top, bottom, left;
+// The middle of each of the last `count` lines of text of the target's page,
+// and the left edge of the text. Ink is dark pixels left of x 270 on rows that
+// are white page at x 280 (not a menu, a tool bar or a status bar; left of a
+// scroll bar and of the main window); a row needs two, the caret alone is one.
+// Lines are found by their pitch, not by the blank rows between them: an
+// accent, the dot of an i or a descender may touch the next line.
+struct TextLines {
+    std::vector<int> middles;
+    int left = 0;
 };
 
-// The lines of text of the target's page, found by their dark pixels left of
-// x 300 on rows that are white page at x 320 (not a menu, a tool bar or a
-// status bar; left of the main window). A row needs two dark pixels: the
-// caret alone is one.
-std::vector<TextLine> FindTextLines(const dt::Image& window) {
-    std::vector<TextLine> lines;
-    const int scanWidth = std::min(window.width - 20, 300);
-    const int pageColumn = std::min(window.width - 12, 320);
+TextLines FindTextLines(const dt::Image& window, std::size_t count) {
+    const int pageColumn = std::min(window.width - 40, 280);
+    std::vector<int> ink(static_cast<std::size_t>(window.height), 0);
+    int left = window.width;
     for (int y = 0; y < window.height; ++y) {
-        int dark = 0, left = -1;
-        if (window.At(pageColumn, y) == dt::Rgb{255, 255, 255}) {
-            for (int x = 0; x < scanWidth; ++x) {
-                const dt::Rgb c = window.At(x, y);
-                if (c.r < 110 && c.g < 110 && c.b < 110) {
-                    ++dark;
-                    if (left < 0) left = x;
-                }
+        if (window.At(pageColumn, y) != dt::Rgb{255, 255, 255}) continue;
+        int dark = 0, first = -1;
+        for (int x = 0; x < pageColumn - 10; ++x) {
+            const dt::Rgb c = window.At(x, y);
+            if (c.r < 110 && c.g < 110 && c.b < 110) {
+                ++dark;
+                if (first < 0) first = x;
             }
         }
         if (dark >= 2) {
-            // The dot of an i or an accent stands a row or two above its letters.
-            if (lines.empty() || y - lines.back().bottom > 3) lines.push_back({y, y, left});
-            lines.back().bottom = y;
-            lines.back().left = std::min(lines.back().left, left);
+            ink[static_cast<std::size_t>(y)] = dark;
+            left = std::min(left, first);
         }
+    }
+    const auto inked = [&](int y) { return y >= 0 && y < window.height && ink[y] > 0; };
+    // The pitch: the shift at which the rows' ink, less its mean, correlates
+    // best with itself (the smallest shift close to the best, not a multiple).
+    double mean = 0;
+    for (const int dark : ink) mean += dark;
+    mean /= std::max(1, window.height);
+    std::vector<double> score(41, 0);
+    for (int shift = 10; shift <= 40; ++shift) {
+        int pairs = 0;
+        for (int y = 0; y + shift < window.height; ++y, ++pairs) {
+            score[shift] += (ink[y] - mean) * (ink[y + shift] - mean);
+        }
+        score[shift] /= std::max(1, pairs);
+    }
+    const double best = *std::max_element(score.begin(), score.end());
+    int pitch = 10;
+    while (score[pitch] < best * 0.9) ++pitch;
+    // The phase: the densest row of a line, the lines folded onto one.
+    std::vector<int> folded(static_cast<std::size_t>(pitch), 0);
+    for (int y = 0; y < window.height; ++y) folded[y % pitch] += ink[y];
+    int phase = 0, densest = -1;
+    for (int r = 0; r < pitch; ++r) {
+        int around = 0;
+        for (int d = -2; d <= 2; ++d) around += folded[(r + d + pitch) % pitch];
+        if (around > densest) densest = around, phase = r;
+    }
+    TextLines lines;
+    lines.left = left;
+    for (int y = phase; y < window.height; y += pitch) {
+        if (inked(y - 1) || inked(y) || inked(y + 1)) lines.middles.push_back(y);
+    }
+    if (lines.middles.size() > count) {
+        lines.middles.erase(lines.middles.begin(),
+                            lines.middles.end() - static_cast<std::ptrdiff_t>(count));
     }
     return lines;
 }
+
+// The target application stopped (SIGSTOP) for a while, a few milliseconds
+// after the click: the capture's keys then wait in its queue, as they do for
+// a slow application on a busy machine. The moment varies from capture to
+// capture, since the target takes the whole sequence within a few
+// milliseconds here and a stop before it has handed the click on to the hooks
+// only delays the whole capture.
+class Pause {
+  public:
+    Pause(pid_t pid, std::chrono::milliseconds after, std::chrono::milliseconds length)
+        : pid_(pid), after_(after), length_(length) {}
+    ~Pause() { End(); }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+    // since: the time from the click.
+    void Tick(Clock::duration since) {
+        if (length_.count() == 0) return;
+        if (!started_ && since >= after_) started_ = kill(pid_, SIGSTOP) == 0;
+        if (since >= after_ + length_) End();
+    }
+
+  private:
+    void End() {
+        if (started_ && !ended_) kill(pid_, SIGCONT);
+        ended_ = started_;
+    }
+
+    pid_t pid_;
+    std::chrono::milliseconds after_, length_;
+    bool started_ = false, ended_ = false;
+};
 
 struct Figures {
     int right = 0, wrong = 0, none = 0;
@@ -147,7 +224,7 @@ class Soak {
         baseline_ = Candidates();
         baseline_.insert(main_.id);
         const auto started = Clock::now();
-        for (int i = 0; i < options_.captures; ++i) Capture(i);
+        for (int i = 0; i < options_.captures && !interrupted; ++i) Capture(i);
         const double minutes = std::chrono::duration<double>(Clock::now() - started).count() / 60;
         const std::string intact = TargetIntact();
         Report(minutes, intact);
@@ -174,7 +251,8 @@ class Soak {
 
     std::string Clipboard() {
         // An empty clipboard is no error here.
-        return dt::RunCommand({"sh", "-c", "xclip -o -selection clipboard 2>/dev/null"}, s_.env);
+        return dt::RunCommand({"sh", "-c", "timeout 5 xclip -o -selection clipboard 2>/dev/null"},
+                              s_.env);
     }
 
     dt::Image Pane() {
@@ -193,18 +271,13 @@ class Soak {
         if (!target) return Fail("the target application's window is not on the screen");
         target_ = *target;
         const auto page = s_.probe->Grab(target_.x, target_.y, target_.width, target_.height);
-        const auto lines = FindTextLines(page);
-        if (lines.size() != words_.size()) {
-            for (const TextLine& line : lines) {
-                std::fprintf(stderr, "soak: a line of text from row %d to %d\n", line.top,
-                             line.bottom);
-            }
-            return Fail("the target shows " + std::to_string(lines.size()) +
+        const TextLines lines = FindTextLines(page, words_.size());
+        if (lines.middles.size() != words_.size()) {
+            return Fail("the target shows " + std::to_string(lines.middles.size()) +
                         " lines of text, the soak's text has " + std::to_string(words_.size()));
         }
-        for (const TextLine& line : lines) {
-            points_.push_back(
-                {target_.x + line.left + 12, target_.y + (line.top + line.bottom) / 2});
+        for (const int middle : lines.middles) {
+            points_.push_back({target_.x + lines.left + 10, target_.y + middle});
         }
         return true;
     }
@@ -223,6 +296,7 @@ class Soak {
 
     // xclip serves the text until another program takes the clipboard.
     void SetClipboard(const std::string& text) {
+        std::erase_if(clipboardServers_, [](const auto& server) { return !server->Running(); });
         clipboardServers_.push_back(std::make_unique<dt::ChildProcess>(
             std::vector<std::string>{
                 "sh", "-c",
@@ -288,6 +362,7 @@ class Soak {
     }
 
     void Capture(int index) {
+        ++made_;
         const std::size_t w = static_cast<std::size_t>(index) % words_.size();
         const std::string& word = words_[w];
         const dt::Image& wanted = references_[w];
@@ -310,19 +385,18 @@ class Soak {
         Xdotool({"keydown", "ctrl"});
         std::this_thread::sleep_for(80ms);
 
+        // Another program's text on the clipboard: the capture empties it.
+        SetClipboard(std::string(kBefore));
+        Pause pause(s_.targetPid, PauseAfter(index), options_.pauseFor);
         const auto t0 = Clock::now();
         Xdotool({"click", "3"});
-        bool stopped = options_.pause.count() > 0 && kill(s_.targetPid, SIGSTOP) == 0;
         std::unique_ptr<dt::ChildProcess> ctrlUp;
         bool right = false, stale = false, black = false, shownAfter = false;
         dt::Image last;
-        const auto limit = t0 + kCaptureLimit + options_.pause;
+        const auto limit = t0 + kCaptureLimit + PauseAfter(index) + options_.pauseFor;
         while (Clock::now() < limit) {
             const auto now = Clock::now();
-            if (stopped && now - t0 >= options_.pause) {
-                kill(s_.targetPid, SIGCONT);
-                stopped = false;
-            }
+            pause.Tick(now - t0);
             if (!ctrlUp && now - t0 >= kCtrlHeld) {
                 ctrlUp = std::make_unique<dt::ChildProcess>(
                     std::vector<std::string>{"xdotool", "keyup", "ctrl"}, s_.env);
@@ -340,7 +414,8 @@ class Soak {
             }
             std::this_thread::sleep_for(kPollEvery);
         }
-        if (stopped) kill(s_.targetPid, SIGCONT);
+        // The target runs again before anyone asks it for the clipboard.
+        pause.Tick(PauseAfter(index) + options_.pauseFor);
         if (!ctrlUp) {
             std::this_thread::sleep_for(t0 + kCtrlHeld - Clock::now());
             ctrlUp = std::make_unique<dt::ChildProcess>(
@@ -350,7 +425,9 @@ class Soak {
         if (stale) ++figures_.staleReturns;
         if (black) ++figures_.blackReturns;
 
-        const std::string copied = Trimmed(Clipboard());
+        std::string copied = Trimmed(Clipboard());
+        const bool untouched = copied == kBefore;
+        if (untouched) copied.clear();
         std::string verdict;
         if (right && copied == word) {
             ++figures_.right;
@@ -421,11 +498,16 @@ class Soak {
     void Report(double minutes, const std::string& intact) {
         const Figures& f = figures_;
         std::printf("soak: %s\n", s_.name.c_str());
-        std::printf("captures: %d in %.1f min; target paused after each click: %s\n",
-                    options_.captures, minutes,
-                    options_.pause.count() > 0
-                        ? (std::to_string(options_.pause.count()) + " ms (SIGSTOP/SIGCONT)").c_str()
-                        : "no");
+        std::printf("captures: %d in %.1f min%s\n", made_, minutes,
+                    interrupted ? " (interrupted)" : "");
+        if (options_.pauseFor.count() > 0) {
+            std::printf(
+                "target stopped (SIGSTOP/SIGCONT) for %lld ms after each click, from 0 to %lld ms "
+                "after it in steps of %lld ms\n",
+                static_cast<long long>(options_.pauseFor.count()),
+                static_cast<long long>(PauseAfter(kPauseSteps - 1).count()),
+                static_cast<long long>(kPauseStep.count()));
+        }
         std::printf("right %d, wrong %d, none %d\n", f.right, f.wrong, f.none);
         std::printf(
             "click to the right conjugation on the screen: median %.0f ms, p95 %.0f ms, max %.0f "
@@ -461,6 +543,7 @@ class Soak {
     std::vector<std::unique_ptr<dt::ChildProcess>> clipboardServers_;
     dt::Image lastShown_;
     int strayNow_ = 0;
+    int made_ = 0;
     Figures figures_;
     std::string loadBefore_;
 };
@@ -484,6 +567,11 @@ std::string SoakText(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) text += word + " " + word + "\n";
     return text;
+}
+
+void EndOnSignals() {
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
 }
 
 bool RunSoak(Subject& subject, const std::vector<std::string>& words, const Options& options) {

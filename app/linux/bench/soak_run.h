@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,8 +46,9 @@ struct Subject {
 
 struct Options {
     int captures = 300;
-    // The target application is stopped this long right after each click.
-    std::chrono::milliseconds pause{0};
+    // The target application is stopped this long a few milliseconds after
+    // each click (0: never).
+    std::chrono::milliseconds pauseFor{0};
     // Every other capture starts with the window hidden by its own button.
     bool hideEveryOther = true;
     // Where a picture of the screen goes when the run cannot go on.
@@ -58,6 +60,10 @@ std::vector<std::string> SoakWords(const std::string& file);
 // The text the target application holds: one line a form, the form twice,
 // so that the selection the capture makes ends at a blank, never at the line's end.
 std::string SoakText(const std::vector<std::string>& words);
+
+// Set by SIGINT or SIGTERM (see EndOnSignals): the run ends after the capture
+// under way, reports what it has and leaves nothing running.
+void EndOnSignals();
 
 // Runs the captures and prints the report; false when the soak could not run
 // at all (no timing ever makes it fail).

@@ -7,8 +7,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../../../.." && pwd)
-native=${1:?native build}
-cross=${2:?cross build}
+native=$(cd "${1:?native build}" && pwd)
+cross=$(cd "${2:?cross build}" && pwd)
 shift 2
 soak=$native/app/linux/bench/lusaflex_soak
 desk=$cross/wine-soak
@@ -38,10 +38,19 @@ wait_for 5 window_shown Lusaflex || fail "the tray icon did not bring the window
 # prefix's code page; notepad left of the centred main window, tall enough
 # for every line.
 "$soak" text | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$HOME/soak.txt"
-wine notepad.exe "$(winepath -w "$HOME/soak.txt")" >/dev/null 2>&1 &
-notepad_pid=$!
+text=$(winepath -w "$HOME/soak.txt")
+wine notepad.exe "$text" >/dev/null 2>&1 &
 wait_for 15 window_shown "soak.txt - Notepad" || fail "notepad did not open"
-grep -qa notepad "/proc/$notepad_pid/cmdline" || fail "process $notepad_pid is not notepad"
+# wine hands a program of the system's folder to start.exe, which starts it
+# as a process of its own: the one whose command line opens our text.
+notepad_pid=""
+for process in /proc/[0-9]*; do
+    line=$(tr '\0' ' ' <"$process/cmdline" 2>/dev/null) || continue
+    if [[ ${line,,} == *notepad.exe\ *"${text,,}"* && ${line,,} != start.exe* ]]; then
+        notepad_pid=${process#/proc/}
+    fi
+done
+[ -n "$notepad_pid" ] || fail "no process of notepad opens $text"
 pad=$(visible_window "soak.txt - Notepad")
 xdotool windowsize "$pad" 330 600 windowmove "$pad" 0 0
 sleep 1
