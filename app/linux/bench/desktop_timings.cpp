@@ -26,15 +26,6 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -62,11 +53,11 @@ int main(int argc, char** argv) {
         if (!WaitFast([&] { return program.MainWindow().has_value(); })) return 1;
         startMs.push_back(Milliseconds(Clock::now() - t0));
         std::this_thread::sleep_for(300ms);
-        rssStart.push_back(static_cast<double>(ResidentKiB(process.pid())));
+        rssStart.push_back(static_cast<double>(dt::ResidentKiB(process.pid())));
         desktop.Xdotool({"type", "--delay", "20", "cantar"});
         desktop.Xdotool({"key", "Return"});
         std::this_thread::sleep_for(500ms);
-        rssLookup.push_back(static_cast<double>(ResidentKiB(process.pid())));
+        rssLookup.push_back(static_cast<double>(dt::ResidentKiB(process.pid())));
     }
 
     // The gesture, alternating between two verbs so that each one changes the pane.

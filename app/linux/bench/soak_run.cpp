@@ -45,22 +45,6 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-long OpenDescriptors(pid_t pid) {
-    std::error_code error;
-    std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error);
-    if (error) return -1;
-    return std::distance(it, std::filesystem::directory_iterator{});
-}
-
 std::string LoadAverage() {
     std::ifstream in("/proc/loadavg");
     std::string one, five, fifteen;
@@ -452,8 +436,8 @@ class Soak {
         }
         if (shownAfter) lastShown_ = last;
 
-        figures_.residentKiB.push_back(static_cast<double>(ResidentKiB(s_.programPid)));
-        figures_.handles.push_back(static_cast<double>(OpenDescriptors(s_.programPid)));
+        figures_.residentKiB.push_back(static_cast<double>(dt::ResidentKiB(s_.programPid)));
+        figures_.handles.push_back(static_cast<double>(dt::OpenDescriptors(s_.programPid)));
         CheckStrays();
         if ((index + 1) % 50 == 0) {
             std::fprintf(stderr, "soak: %d captures, %d right\n", index + 1, figures_.right);

@@ -34,6 +34,11 @@ class ChildProcess {
     std::optional<int> status_;
 };
 
+// A running process's resident memory (VmRSS) in KiB, and how many file
+// descriptors it holds open; -1 when it cannot be read.
+long ResidentKiB(pid_t pid);
+long OpenDescriptors(pid_t pid);
+
 // Runs a command to its end and returns its standard output; exit status in *status.
 std::string RunCommand(const std::vector<std::string>& argv, const Environment& env,
                        int* status = nullptr);
