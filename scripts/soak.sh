@@ -19,22 +19,25 @@ if [ "${SOAK_SLOW:-0}" = 1 ]; then
     options+=(--pause-ms "${SOAK_PAUSE_MS:-300}")
 fi
 
-cmake --build "$native" --target lusaflex_soak -j "${JOBS:-2}"
-# The desktop's programs say a lot on their error output: it goes to a log,
-# the soak's own lines to the terminal.
+# The desktop's programs say a lot on their error output (and openbox on its
+# standard output): it goes to a log, the soak's own lines to the terminal.
 log=$native/soak.log
 : >"$log"
+cmake --build "$native" --target lusaflex_soak -j "${JOBS:-2}" >>"$log" ||
+    { cat "$log"; exit 1; }
 own_lines() { tee -a "$log" | grep --line-buffered -E '^(soak:|FAIL:)' >&2 || true; }
+report_lines() { tee -a "$log" | grep --line-buffered -v '^Openbox-Message:' || true; }
 for system in $systems; do
     case $system in
     linux)
         "$native/app/linux/bench/lusaflex_soak" linux --shots "$native/soak-shots" "${options[@]}" \
-            2> >(own_lines)
+            2> >(own_lines) | report_lines
         ;;
     windows)
         bash "$repo/scripts/setup.sh" "$repo/scripts/packages/windows.txt"
         LUSAFLEX_WINDOWS_BUILD=$cross bash "$repo/scripts/windows.sh" "$native" >/dev/null
-        bash "$repo/platform/win32/tests/soak/soak.sh" "$native" "$cross" "${options[@]}" 2> >(own_lines)
+        bash "$repo/platform/win32/tests/soak/soak.sh" "$native" "$cross" "${options[@]}" \
+            2> >(own_lines) | report_lines
         ;;
     *)
         echo "soak.sh: unknown system $system (linux or windows)" >&2

@@ -218,13 +218,18 @@ class Soak {
   private:
     bool Fail(const std::string& why) {
         std::fprintf(stderr, "soak: %s: %s\n", s_.name.c_str(), why.c_str());
-        if (!options_.shotsFolder.empty()) {
-            std::filesystem::create_directories(options_.shotsFolder);
-            const std::string file = options_.shotsFolder + "/soak-failed.png";
-            dt::RunCommand({"import", "-window", "root", file}, s_.env);
-            std::fprintf(stderr, "soak: the screen: %s\n", file.c_str());
-        }
+        const std::string file = Screenshot("soak-failed");
+        if (!file.empty()) std::fprintf(stderr, "soak: the screen: %s\n", file.c_str());
         return false;
+    }
+
+    // The whole screen as NAME.png in the folder of screenshots, if there is one.
+    std::string Screenshot(const std::string& name) {
+        if (options_.shotsFolder.empty()) return "";
+        std::filesystem::create_directories(options_.shotsFolder);
+        const std::string file = options_.shotsFolder + "/" + name + ".png";
+        dt::RunCommand({"import", "-window", "root", file}, s_.env);
+        return file;
     }
 
     void Xdotool(const std::vector<std::string>& args) {
