@@ -434,10 +434,17 @@ class Soak {
                                      : last.pixels == before.pixels ? "the pane unchanged"
                                      : HasConjugation(last)         ? "another conjugation"
                                                                     : "another picture";
-            figures_.failures.push_back("capture " + std::to_string(index + 1) + " \"" + word +
-                                        "\": " + verdict + ", " + pane + ", clipboard \"" + copied +
-                                        "\"");
-            std::fprintf(stderr, "soak: %s\n", figures_.failures.back().c_str());
+            std::string line = "capture " + std::to_string(index + 1) + " \"" + word +
+                               "\": " + verdict + ", " + pane + ", clipboard " +
+                               (untouched ? "untouched" : "\"" + copied + "\"");
+            if (options_.pauseFor.count() > 0) {
+                line += ", stopped " + std::to_string(PauseAfter(index).count()) +
+                        " ms after the click";
+            }
+            const std::string shot = Screenshot("capture-" + std::to_string(index + 1));
+            if (!shot.empty()) line += " (" + shot + ")";
+            figures_.failures.push_back(line);
+            std::fprintf(stderr, "soak: %s\n", line.c_str());
         }
         if (shownAfter) lastShown_ = last;
 
