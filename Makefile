@@ -39,7 +39,7 @@ bench: build
 
 # Many captures in a row on Linux (mousepad) and under Wine (notepad), checked
 # and reported; never fails on a figure. N (or SOAK_N) captures a run, 300 by
-# default; SLOW=1 stops the target application for a moment after each click;
+# default; SLOW=1 slows the target application down after each click;
 # SYSTEMS=linux or SYSTEMS=windows runs one system only.
 soak: build
 	SOAK_N=$(or $(N),$(SOAK_N),300) SOAK_SLOW=$(or $(SLOW),$(SOAK_SLOW),0) \

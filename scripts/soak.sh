@@ -6,8 +6,8 @@
 # target's text survived. It measures and reports; it fails only when a run
 # cannot be made at all.
 # Usage: soak.sh [BUILD_DIR]; environment: SOAK_N (captures a run, 300),
-# SOAK_SLOW (1: the target application is stopped for SOAK_PAUSE_MS, 300,
-# from 0 to 15 ms after each click), SOAK_SYSTEMS ("linux windows").
+# SOAK_SLOW (1: from each click on, for SOAK_SLOW_MS, 600, the target
+# application runs 5 ms in every 95), SOAK_SYSTEMS ("linux windows").
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 native=$(cd "${1:-$repo/build}" && pwd)
@@ -16,7 +16,7 @@ captures=${SOAK_N:-300}
 systems=${SOAK_SYSTEMS:-linux windows}
 options=(--captures "$captures")
 if [ "${SOAK_SLOW:-0}" = 1 ]; then
-    options+=(--pause-ms "${SOAK_PAUSE_MS:-300}")
+    options+=(--slow-ms "${SOAK_SLOW_MS:-600}")
 fi
 
 # The desktop's programs say a lot on their error output (and openbox on its

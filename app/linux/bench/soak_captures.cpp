@@ -6,8 +6,8 @@
 //       the Windows program and notepad, already running under Wine on $DISPLAY;
 //   lusaflex_soak text
 //       prints the soak's text, for the target application to open.
-// Options: --captures N (300), --pause-ms MS (0: the target is never stopped; else
-// stopped this long a few milliseconds after each click),
+// Options: --captures N (300), --slow-ms MS (0: the target is never slowed; else it runs
+// a few milliseconds in every tenth of a second for MS from each click),
 // --no-hide (the window is never hidden before a capture), --words FILE,
 // --shots DIR (where the screen goes when the soak cannot run).
 // Exit status 0 whatever the figures; 1 when the soak could not run.
@@ -157,8 +157,8 @@ int main(int argc, char** argv) {
         soak::Options options;
         if (!args["--captures"].empty())
             options.captures = std::max(1, std::stoi(args["--captures"]));
-        if (!args["--pause-ms"].empty()) {
-            options.pauseFor = std::chrono::milliseconds(std::stoi(args["--pause-ms"]));
+        if (!args["--slow-ms"].empty()) {
+            options.slowFor = std::chrono::milliseconds(std::stoi(args["--slow-ms"]));
         }
         options.hideEveryOther = args["--no-hide"].empty();
         options.shotsFolder = args["--shots"];

@@ -20,15 +20,14 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // The user's CTRL stays down this long after the click, as a hand holds it.
-constexpr auto kCtrlHeld = 150ms;
+constexpr auto kCtrlHeld = 200ms;
 // Longer than any capture the program gets right: after this it has lost it.
 constexpr auto kCaptureLimit = 3s;
 // On the clipboard before each capture, which empties it.
 constexpr std::string_view kBefore = "lusaflex-soak-antes";
-// How long after the click the target is stopped, in the slowed soak.
-constexpr auto kPauseStep = 3ms;
-constexpr int kPauseSteps = 6;
-std::chrono::milliseconds PauseAfter(int capture) { return kPauseStep * (capture % kPauseSteps); }
+// A slowed target runs this long at the start of every period.
+constexpr auto kSlowRun = 5ms;
+constexpr auto kSlowPeriod = 95ms;
 // Fine enough for the latency's figures; the grab itself takes about as long.
 constexpr auto kPollEvery = 2ms;
 
@@ -150,36 +149,31 @@ TextLines FindTextLines(const dt::Image& window, std::size_t count) {
     return lines;
 }
 
-// The target application stopped (SIGSTOP) for a while, a few milliseconds
-// after the click: the capture's keys then wait in its queue, as they do for
-// a slow application on a busy machine. The moment varies from capture to
-// capture, since the target takes the whole sequence within a few
-// milliseconds here and a stop before it has handed the click on to the hooks
-// only delays the whole capture.
-class Pause {
+// The target application slowed down from the click on, as an application
+// on a busy machine is: for a while it runs a few milliseconds in every tenth
+// of a second and is stopped (SIGSTOP) the rest, so it takes the input it is
+// sent long after it was sent (the Windows end-to-end case's slow_down).
+class Slowing {
   public:
-    Pause(pid_t pid, std::chrono::milliseconds after, std::chrono::milliseconds length)
-        : pid_(pid), after_(after), length_(length) {}
-    ~Pause() { End(); }
-    Pause(const Pause&) = delete;
-    Pause& operator=(const Pause&) = delete;
+    Slowing(pid_t pid, std::chrono::milliseconds length) : pid_(pid), length_(length) {}
+    ~Slowing() { Set(false); }
+    Slowing(const Slowing&) = delete;
+    Slowing& operator=(const Slowing&) = delete;
 
     // since: the time from the click.
     void Tick(Clock::duration since) {
         if (length_.count() == 0) return;
-        if (!started_ && since >= after_) started_ = kill(pid_, SIGSTOP) == 0;
-        if (since >= after_ + length_) End();
+        Set(since < length_ && since % kSlowPeriod >= kSlowRun);
     }
 
   private:
-    void End() {
-        if (started_ && !ended_) kill(pid_, SIGCONT);
-        ended_ = started_;
+    void Set(bool stopped) {
+        if (stopped != stopped_ && kill(pid_, stopped ? SIGSTOP : SIGCONT) == 0) stopped_ = stopped;
     }
 
     pid_t pid_;
-    std::chrono::milliseconds after_, length_;
-    bool started_ = false, ended_ = false;
+    std::chrono::milliseconds length_;
+    bool stopped_ = false;
 };
 
 struct Figures {
@@ -376,16 +370,16 @@ class Soak {
 
         // Another program's text on the clipboard: the capture empties it.
         SetClipboard(std::string(kBefore));
-        Pause pause(s_.targetPid, PauseAfter(index), options_.pauseFor);
+        Slowing slowing(s_.targetPid, options_.slowFor);
         const auto t0 = Clock::now();
         Xdotool({"click", "3"});
         std::unique_ptr<dt::ChildProcess> ctrlUp;
         bool right = false, stale = false, black = false, shownAfter = false;
         dt::Image last;
-        const auto limit = t0 + kCaptureLimit + PauseAfter(index) + options_.pauseFor;
+        const auto limit = t0 + kCaptureLimit + options_.slowFor;
         while (Clock::now() < limit) {
             const auto now = Clock::now();
-            pause.Tick(now - t0);
+            slowing.Tick(now - t0);
             if (!ctrlUp && now - t0 >= kCtrlHeld) {
                 ctrlUp = std::make_unique<dt::ChildProcess>(
                     std::vector<std::string>{"xdotool", "keyup", "ctrl"}, s_.env);
@@ -404,7 +398,7 @@ class Soak {
             std::this_thread::sleep_for(kPollEvery);
         }
         // The target runs again before anyone asks it for the clipboard.
-        pause.Tick(PauseAfter(index) + options_.pauseFor);
+        slowing.Tick(options_.slowFor);
         if (!ctrlUp) {
             std::this_thread::sleep_for(t0 + kCtrlHeld - Clock::now());
             ctrlUp = std::make_unique<dt::ChildProcess>(
@@ -437,10 +431,6 @@ class Soak {
             std::string line = "capture " + std::to_string(index + 1) + " \"" + word +
                                "\": " + verdict + ", " + pane + ", clipboard " +
                                (untouched ? "untouched" : "\"" + copied + "\"");
-            if (options_.pauseFor.count() > 0) {
-                line += ", stopped " + std::to_string(PauseAfter(index).count()) +
-                        " ms after the click";
-            }
             const std::string shot = Screenshot("capture-" + std::to_string(index + 1));
             if (!shot.empty()) line += " (" + shot + ")";
             figures_.failures.push_back(line);
@@ -496,13 +486,13 @@ class Soak {
         std::printf("soak: %s\n", s_.name.c_str());
         std::printf("captures: %d in %.1f min%s\n", made_, minutes,
                     interrupted ? " (interrupted)" : "");
-        if (options_.pauseFor.count() > 0) {
+        if (options_.slowFor.count() > 0) {
             std::printf(
-                "target stopped (SIGSTOP/SIGCONT) for %lld ms after each click, from 0 to %lld ms "
-                "after it in steps of %lld ms\n",
-                static_cast<long long>(options_.pauseFor.count()),
-                static_cast<long long>(PauseAfter(kPauseSteps - 1).count()),
-                static_cast<long long>(kPauseStep.count()));
+                "target slowed for %lld ms from each click: it runs %lld ms in every %lld "
+                "(SIGSTOP/SIGCONT)\n",
+                static_cast<long long>(options_.slowFor.count()),
+                static_cast<long long>(kSlowRun.count()),
+                static_cast<long long>(kSlowPeriod.count()));
         }
         std::printf("right %d, wrong %d, none %d\n", f.right, f.wrong, f.none);
         std::printf(

@@ -46,9 +46,8 @@ struct Subject {
 
 struct Options {
     int captures = 300;
-    // The target application is stopped this long a few milliseconds after
-    // each click (0: never).
-    std::chrono::milliseconds pauseFor{0};
+    // The target application is slowed down this long from each click (0: never).
+    std::chrono::milliseconds slowFor{0};
     // Every other capture starts with the window hidden by its own button.
     bool hideEveryOther = true;
     // Where a picture of the screen goes when the run cannot go on.
