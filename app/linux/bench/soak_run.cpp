@@ -362,6 +362,13 @@ class Soak {
         }
         if (fromHidden) ++figures_.returnsFromHidden;
 
+        if (options_.slowFor.count() > 0) {
+            // The slowed target is in front, as for a user working there: a
+            // plain click on its bare page below the text.
+            Xdotool({"mousemove", std::to_string(points_.back().x),
+                     std::to_string(points_.back().y + 60), "click", "1"});
+            std::this_thread::sleep_for(300ms);
+        }
         const dt::Point at = points_[w];
         Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
         std::this_thread::sleep_for(60ms);
@@ -488,8 +495,8 @@ class Soak {
                     interrupted ? " (interrupted)" : "");
         if (options_.slowFor.count() > 0) {
             std::printf(
-                "target slowed for %lld ms from each click: it runs %lld ms in every %lld "
-                "(SIGSTOP/SIGCONT)\n",
+                "target in front before each capture (a click on its page), then slowed for "
+                "%lld ms from the click: it runs %lld ms in every %lld (SIGSTOP/SIGCONT)\n",
                 static_cast<long long>(options_.slowFor.count()),
                 static_cast<long long>(kSlowRun.count()),
                 static_cast<long long>(kSlowPeriod.count()));

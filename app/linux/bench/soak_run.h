@@ -46,7 +46,8 @@ struct Subject {
 
 struct Options {
     int captures = 300;
-    // The target application is slowed down this long from each click (0: never).
+    // The target application is slowed down this long from each click (0:
+    // never); a slowed target is brought in front before each capture.
     std::chrono::milliseconds slowFor{0};
     // Every other capture starts with the window hidden by its own button.
     bool hideEveryOther = true;
