@@ -181,6 +181,7 @@ struct Figures {
     std::vector<double> latencyMs;
     std::vector<double> residentKiB, handles;
     int returnsFromHidden = 0, staleReturns = 0, blackReturns = 0, hideFailed = 0;
+    int windowMoved = 0;
     int strayMax = 0;
     std::vector<std::string> strayNames;
     std::vector<std::string> failures;
@@ -448,10 +449,28 @@ class Soak {
         figures_.residentKiB.push_back(static_cast<double>(dt::ResidentKiB(s_.programPid)));
         figures_.handles.push_back(static_cast<double>(dt::OpenDescriptors(s_.programPid)));
         CheckStrays();
+        PutWindowBack();
         if ((index + 1) % 50 == 0) {
             std::fprintf(stderr, "soak: %d captures, %d right\n", index + 1, figures_.right);
         }
         std::this_thread::sleep_for(100ms);
+    }
+
+    // A press on the title strip (a missed hide button) begins a drag, and the
+    // window follows the pointer to the next word: counted, and put back where
+    // the pane is looked for.
+    void PutWindowBack() {
+        const auto now = s_.mainWindow();
+        if (!now || (now->x == main_.x && now->y == main_.y)) return;
+        ++figures_.windowMoved;
+        Xdotool({"windowmove", std::to_string(now->id), std::to_string(main_.x),
+                 std::to_string(main_.y)});
+        dt::WaitUntil(
+            [&] {
+                const auto back = s_.mainWindow();
+                return back && back->x == main_.x && back->y == main_.y;
+            },
+            3s);
     }
 
     // A plain click in the text, everything selected and copied: the text as
@@ -510,8 +529,8 @@ class Soak {
             f.latencyMs.size(), static_cast<long long>(kPollEvery.count()));
         std::printf(
             "returns from hidden: %d; the previous pane seen first: %d; a black pane seen first: "
-            "%d; hide button failed: %d\n",
-            f.returnsFromHidden, f.staleReturns, f.blackReturns, f.hideFailed);
+            "%d; hide button failed: %d; window moved (and put back): %d\n",
+            f.returnsFromHidden, f.staleReturns, f.blackReturns, f.hideFailed, f.windowMoved);
         std::printf("%s\n", Row("resident memory (VmRSS, KiB)", f.residentKiB, "KiB").c_str());
         std::printf("%s\n",
                     Row(("handles (" + s_.handlesName + ")").c_str(), f.handles, "").c_str());
