@@ -471,6 +471,8 @@ class Soak {
                 return back && back->x == main_.x && back->y == main_.y;
             },
             3s);
+        // Where it is now, put back or not: the pane is looked for there.
+        if (const auto back = s_.mainWindow()) main_ = *back;
     }
 
     // A plain click in the text, everything selected and copied: the text as
