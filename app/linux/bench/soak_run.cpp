@@ -481,6 +481,7 @@ class Soak {
         const auto target = s_.targetWindow();
         if (!target) return "no: the target's window is gone";
         const bool marked = target->title.starts_with("*");
+        SetClipboard(std::string(kBefore));
         Xdotool({"mousemove", std::to_string(points_[0].x), std::to_string(points_[0].y), "click",
                  "1"});
         std::this_thread::sleep_for(200ms);
@@ -490,6 +491,7 @@ class Soak {
         std::string text;
         dt::WaitUntil([&] { return (text = Clipboard()).size() > 100; }, 3s);
         std::string now = Trimmed(text), wanted = Trimmed(SoakText(words_));
+        if (now == kBefore) return "unknown: the target copied nothing when asked for its text";
         if (now != wanted) {
             return "no: the text is now \"" + now.substr(0, 120) + "...\"";
         }
