@@ -438,7 +438,7 @@ class Soak {
                                                                     : "another picture";
             std::string line = "capture " + std::to_string(index + 1) + " \"" + word +
                                "\": " + verdict + ", " + pane + ", clipboard " +
-                               (untouched ? "untouched" : "\"" + copied + "\"");
+                               (untouched ? "still the soak's text" : "\"" + copied + "\"");
             const std::string shot = Screenshot("capture-" + std::to_string(index + 1));
             if (!shot.empty()) line += " (" + shot + ")";
             figures_.failures.push_back(line);
