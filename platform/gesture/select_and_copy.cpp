@@ -52,7 +52,13 @@ void SelectAndCopy::Play() {
     KeyUp(Key::Control);
 }
 
-std::string SelectAndCopy::Text() { return clipboard_.GetText(); }
+std::string SelectAndCopy::Text() {
+    std::string text = clipboard_.GetText();
+    // Taken, perhaps by a tick whose read the system's word came too late
+    // for: no other program's copy is this capture's business any more.
+    if (!text.empty()) Attempt([&] { clipboard_.OnChange({}); });
+    return text;
+}
 
 void SelectAndCopy::KeyDown(Key key) {
     input_.KeyDown(key);

@@ -246,6 +246,8 @@ TEST_F(GestureTest, WordCopiedLateIsPickedUpAtTheFirstTickThatFindsIt) {
     ClearLog();
     capture.OnCaptureTimer();
     EXPECT_TRUE(calls().empty()) << "one pick-up per capture";
+    EXPECT_FALSE(desktop.clipboard.onChange)
+        << "the capture no longer listens: another program's copy is not read";
 }
 
 TEST_F(GestureTest, AfterAFailedSequenceThePickUpStaysIdleUntilTheNextReport) {
