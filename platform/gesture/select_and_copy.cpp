@@ -27,12 +27,11 @@ FetchStart SelectAndCopy::BeginFetch() {
 }
 
 void SelectAndCopy::OnClipboardChange() {
-    // Our own emptying is a change too; the copy is the first that brings text.
+    // Our own emptying is a change too; the copy is the first that brings
+    // text, and taking it ends the listening.
     bool arrived = false;
-    Attempt([&] { arrived = !clipboard_.GetText().empty(); });
-    if (!arrived) return;
-    Attempt([&] { clipboard_.OnChange({}); });
-    if (wordArrived_) wordArrived_();
+    Attempt([&] { arrived = !Text().empty(); });
+    if (arrived && wordArrived_) wordArrived_();
 }
 
 void SelectAndCopy::Play() {
